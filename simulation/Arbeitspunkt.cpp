@@ -1,0 +1,91 @@
+#include "Arbeitspunkt.h"
+
+#include "Suche.h"
+#include "Zahlanzeige.h"
+
+namespace solar {
+
+namespace {
+
+double Produkt(double a, double b) {
+    return static_cast<double>(static_cast<long double>(a) * b);
+}
+double Quotient(double a, double b) {
+    return static_cast<double>(static_cast<long double>(a) / b);
+}
+
+Feldtexte NegativTexte() {
+    return {"Möglich !", "Du Idiot !", "Keine", "Lösung"};
+}
+
+} // namespace
+
+Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R) {
+    Arbeitspunkt a{Lastbereich::Negativ, R, 0, 0, 0};
+    if (R >= 0.4 && R < 820) {
+        a.Bereich = Lastbereich::Stromsuche;
+        a.I = BerechneStrom(z, R);
+        a.U = Produkt(R, a.I);
+        a.P = Produkt(a.U, a.I);
+    } else if (R > 0 && R < 0.4) {
+        a.Bereich = Lastbereich::Spannungssuche;
+        a.U = BerechneSpannung(z, R);
+        a.I = Quotient(a.U, R);
+        a.P = Produkt(a.U, a.I);
+    } else if (R >= 820) {
+        a.Bereich = Lastbereich::Leerlauf;
+        a.U = z.UL;
+    } else if (R == 0) {
+        a.Bereich = Lastbereich::Kurzschluss;
+        a.I = z.Ik;
+    }
+    return a;
+}
+
+Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) {
+    if (a.Bereich == Lastbereich::Negativ)
+        return NegativTexte();
+    Feldtexte t;
+    switch (a.Bereich) {
+    case Lastbereich::Leerlauf:
+        t.R = "unendlich";
+        break;
+    case Lastbereich::Kurzschluss:
+        t.R = "0";
+        break;
+    default:
+        t.R = ZahlText(a.R, 3, dezimaltrenner);
+        break;
+    }
+    t.U = ZahlText(a.U, 2, dezimaltrenner);
+    t.I = ZahlText(a.I, 2, dezimaltrenner);
+    t.P = ZahlText(a.P, 2, dezimaltrenner);
+    return t;
+}
+
+Feldtexte TexteEingabe(const Arbeitspunkt& a, std::string_view getippt, std::string_view dezimaltrenner) {
+    if (a.Bereich == Lastbereich::Negativ)
+        return NegativTexte();
+    Feldtexte t;
+    switch (a.Bereich) {
+    case Lastbereich::Leerlauf:
+        t.R = "unendlich";
+        break;
+    case Lastbereich::Kurzschluss:
+        t.R = std::string(getippt);
+        break;
+    default:
+        t.R = ZahlText(a.R, 2, dezimaltrenner);
+        break;
+    }
+    t.U = ZahlText(a.U, 2, dezimaltrenner);
+    t.I = ZahlText(a.I, 2, dezimaltrenner);
+    t.P = ZahlText(a.P, 2, dezimaltrenner);
+    return t;
+}
+
+bool IstMpp(const Arbeitspunkt& a, const Zellzustand& z) {
+    return Runde(a.P, 2) == z.PMpp;
+}
+
+} // namespace solar

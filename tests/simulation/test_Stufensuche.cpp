@@ -1,0 +1,105 @@
+#include "Stufensuche.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace solar {
+namespace {
+
+// The decimals as written, compared at exactly the digits written.
+std::string AufStellen(double x, const std::string& wie) {
+    int stellen = 0;
+    bool fuehrend = true;
+    for (char c : wie) {
+        if (c < '0' || c > '9')
+            continue;
+        if (c != '0')
+            fuehrend = false;
+        if (!fuehrend)
+            ++stellen;
+    }
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
+    return puffer;
+}
+
+struct Beispiel {
+    bool strom;
+    int stufe; // 0..5 for "1".."6"
+    double R;
+    int durchlaeufe;
+    std::uint64_t auswertungen;
+    std::int32_t index;
+    std::string akzeptiert;
+    std::string geliefert;
+};
+
+class Rechenbeispiele : public testing::TestWithParam<Beispiel> {};
+
+TEST_P(Rechenbeispiele, StufensucheWieBerechnet) {
+    const Beispiel& b = GetParam();
+    const Zellzustand z = ZustandDerStufe(b.stufe);
+    SuchStatistik s;
+    const double x = b.strom ? BerechneStromStufen(z, b.R, &s) : BerechneSpannungStufen(z, b.R, &s);
+    EXPECT_EQ(s.Durchlaeufe, b.durchlaeufe);
+    EXPECT_EQ(s.Auswertungen, b.auswertungen);
+    EXPECT_EQ(s.EchteAuswertungen, b.auswertungen);
+    EXPECT_EQ(s.Index, b.index);
+    EXPECT_FALSE(s.Rueckfall);
+    EXPECT_EQ(AufStellen(s.Akzeptiert, b.akzeptiert), b.akzeptiert);
+    EXPECT_EQ(AufStellen(x, b.geliefert), b.geliefert);
+
+    // Returned is the candidate after the accepted one, a running sum with the accepting pass's step.
+    const double bereich = b.strom ? z.Ik : z.UL;
+    long double N = b.strom ? 1e5L : 1e4L;
+    for (int i = 1; i < b.durchlaeufe; ++i)
+        N *= 10;
+    const double h = static_cast<double>(static_cast<long double>(bereich) / N);
+    EXPECT_EQ(x, static_cast<double>(static_cast<long double>(s.Akzeptiert) + h));
+    EXPECT_LT(std::fabs(static_cast<long double>(b.strom ? ResiduumStrom(z, b.R, s.Akzeptiert)
+                                                         : ResiduumSpannung(z, b.R, s.Akzeptiert))),
+              Toleranz);
+}
+
+// The first pass (index counted from candidate 0) or a later one (counted from its first step h).
+INSTANTIATE_TEST_SUITE_P(Stufensuche, Rechenbeispiele,
+                         testing::Values(Beispiel{true, 0, 1, 1, 56588, 56587, "0.735631", "0.735644"},
+                                         Beispiel{true, 2, 1, 1, 72009, 72008, "0.648072", "0.648081"},
+                                         Beispiel{true, 0, 330, 2, 101794, 1793, "0.0023309", "0.0023322"},
+                                         Beispiel{true, 0, 819.99, 2, 100723, 722, "0.0009386", "0.0009399"},
+                                         Beispiel{false, 0, 0.3, 1, 5062, 5061, "0.389697", "0.389774"},
+                                         Beispiel{false, 0, 0.001, 3, 111689, 1688, "0.00129976",
+                                                  "0.00130053"}));
+
+TEST(Stufensuche, ZuKurzeDurchlaeufeGebenDieExakteWurzel) {
+    // 0.001 Ohm needs a third pass of 10^6; with 10^5 as the longest the search gives up after two.
+    const Zellzustand z = ZustandDerStufe(0);
+    SuchStatistik s;
+    const double u = BerechneSpannungStufen(z, 0.001, &s, 100000);
+    EXPECT_TRUE(s.Rueckfall);
+    EXPECT_EQ(s.Durchlaeufe, 2);
+    EXPECT_EQ(s.Auswertungen, 10001u + 100000u);
+    EXPECT_EQ(u, WurzelSpannung(z, 0.001));
+    // The root lies between the accepted candidate of the full search and the one after it.
+    EXPECT_GT(u, 0.00129976);
+    EXPECT_LT(u, 0.00130053);
+    EXPECT_LT(std::fabs(ResiduumSpannung(z, 0.001, u)), 1e-12);
+}
+
+TEST(Stufensuche, ZuKurzeDurchlaeufeImStrom) {
+    // 330 Ohm misses in the first pass; allowing only that pass yields the root.
+    const Zellzustand z = ZustandDerStufe(0);
+    SuchStatistik s;
+    const double i = BerechneStromStufen(z, 330, &s, 100000);
+    EXPECT_TRUE(s.Rueckfall);
+    EXPECT_EQ(s.Durchlaeufe, 1);
+    EXPECT_EQ(s.Auswertungen, 100001u);
+    EXPECT_EQ(i, WurzelStrom(z, 330));
+    EXPECT_LT(std::fabs(ResiduumStrom(z, 330, i)), 1e-12);
+}
+
+} // namespace
+} // namespace solar
