@@ -1,13 +1,15 @@
 #include "Suche.h"
 
+#include "Schnellsuche.h"
+
 namespace solar {
 
 double BerechneStrom(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
-    return BerechneStromStufen(z, R, stat, maxN);
+    return BerechneStromSchnell(z, R, stat, maxN);
 }
 
 double BerechneSpannung(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
-    return BerechneSpannungStufen(z, R, stat, maxN);
+    return BerechneSpannungSchnell(z, R, stat, maxN);
 }
 
 } // namespace solar
