@@ -32,6 +32,6 @@ BENCHMARK_CAPTURE(Spannung, Stufe1_0_001Ohm, 0, 0.001)->Unit(benchmark::kMillise
 // The slowest loads: the track bar's worst position, a typed load near the band edge, a tiny typed load.
 BENCHMARK_CAPTURE(Strom, Stufe1_330Ohm, 0, 330.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Strom, Stufe6_0_42Ohm, 5, 0.42)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Spannung, Stufe1_1e - 6Ohm, 0, 1e-6)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Spannung, Stufe1_0_000001Ohm, 0, 1e-6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,0 +1,255 @@
+// Runs the built calculator as a user would and checks what it prints and returns.
+
+#include "Arbeitspunkt.h"
+#include "Lasttabelle.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Lauf {
+    std::string aus;
+    std::string fehler;
+    int status = -1;
+};
+
+std::string LiesDatei(const std::filesystem::path& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Starts the calculator with the given arguments and locale; stdout and stderr go to temporary files.
+Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C") {
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    const std::string kennung = std::to_string(::getpid()) + "-" + std::to_string(std::rand());
+    const std::filesystem::path ausPfad = tmp / ("solarzelle-cli-aus-" + kennung);
+    const std::filesystem::path fehlerPfad = tmp / ("solarzelle-cli-fehler-" + kennung);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string eintrag = *e;
+        if (!eintrag.starts_with("LC_") && !eintrag.starts_with("LANG=") && !eintrag.starts_with("LANGUAGE="))
+            env.push_back(eintrag);
+    }
+    env.push_back("LC_ALL=" + sprache);
+    std::vector<char*> envZeiger;
+    for (std::string& e : env)
+        envZeiger.push_back(e.data());
+    envZeiger.push_back(nullptr);
+
+    std::vector<std::string> argv = {SOLARZELLE_CLI};
+    argv.insert(argv.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argvZeiger;
+    for (std::string& a : argv)
+        argvZeiger.push_back(a.data());
+    argvZeiger.push_back(nullptr);
+
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    Lauf lauf;
+    const int fehler =
+        posix_spawn(&pid, argvZeiger[0], &aktionen, nullptr, argvZeiger.data(), envZeiger.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) {
+        ADD_FAILURE() << "cannot start the calculator";
+        return lauf;
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    lauf.aus = LiesDatei(ausPfad);
+    lauf.fehler = LiesDatei(fehlerPfad);
+    std::filesystem::remove(ausPfad);
+    std::filesystem::remove(fehlerPfad);
+    return lauf;
+}
+
+std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::istringstream s(text);
+    for (std::string z; std::getline(s, z);)
+        zeilen.push_back(z);
+    return zeilen;
+}
+
+constexpr const char* CsvKopf = "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp";
+
+struct CsvFall {
+    std::vector<std::string> argumente;
+    int status;
+    std::string zeile; // the one data row
+};
+
+class EingabeCsv : public testing::TestWithParam<CsvFall> {};
+
+TEST_P(EingabeCsv, EineZeile) {
+    const CsvFall& f = GetParam();
+    const Lauf lauf = Starte(f.argumente);
+    EXPECT_EQ(lauf.status, f.status);
+    EXPECT_EQ(lauf.aus, std::string(CsvKopf) + "\n" + f.zeile + "\n");
+    EXPECT_EQ(lauf.fehler.empty(), f.status == 0) << lauf.fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rechner, EingabeCsv,
+    testing::Values(
+        CsvFall{{"--level", "1", "--load", "0,615", "--csv", "--decimal-separator", ","},
+                0,
+                "1;;current;0.615;0.6896327100010962;1.1213540000017823;0.7733223978917984;0,61;0,69;1,12;0,"
+                "77;0"},
+        CsvFall{
+            {"--load", "0.5555", "--csv"},
+            0,
+            "1;;current;0.5555;0.6664938995011267;1.1998090000020283;0.7996653790678991;0.56;0.67;1.2;0.8;1"},
+        CsvFall{{"--level", "4", "--load", "1000", "--csv"}, 0, "4;;open;1000;0.65;0;0;unendlich;0.65;0;0;0"},
+        CsvFall{{"--load", " 0.00 ", "--csv"}, 0, "1;;short;0;0;1.3;0; 0.00 ;0;1.3;0;0"},
+        CsvFall{{"--load", "-0", "--csv"}, 0, "1;;short;-0;0;1.3;0;-0;0;1.3;0;0"},
+        CsvFall{{"--csv", "--load", "-1", "--decimal-separator", ","},
+                0,
+                "1;;negative;-1;0;0;0;Möglich !;Du Idiot !;Keine;Lösung;0"},
+        CsvFall{{"--load", "0.5", "--csv", "--decimal-separator", ","}, 2, "1;;;;;;;Fehler !;;;;"},
+        CsvFall{{"--load", "", "--csv"}, 2, "1;;;;;;;Fehler !;;;;"},
+        CsvFall{{"--level", "6", "--load", "unendlich", "--csv"}, 2, "6;;;;;;;Fehler !;;;;"}));
+
+TEST(Rechner, TabelleWieDerSchieber) {
+    // Every position as the window computes it, compared with the simulation layer's own answer.
+    for (int stufe = 1; stufe <= 6; ++stufe) {
+        SCOPED_TRACE(stufe);
+        const Lauf lauf =
+            Starte({"--level", std::to_string(stufe), "--table", "--csv", "--decimal-separator", ","});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+        const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+        ASSERT_EQ(zeilen.size(), 31u);
+        EXPECT_EQ(zeilen[0], CsvKopf);
+        const solar::Zellzustand z = solar::ZustandDerStufe(stufe - 1);
+        int mpp = 0;
+        for (int position = 1; position <= 30; ++position) {
+            const solar::Arbeitspunkt a =
+                solar::BerechneArbeitspunkt(z, solar::RLastTabelle[static_cast<std::size_t>(position - 1)]);
+            const solar::Feldtexte t = solar::TexteSchieber(a, ",");
+            const std::string erwartetEnde =
+                t.R + ";" + t.U + ";" + t.I + ";" + t.P + ";" + (solar::IstMpp(a, z) ? "1" : "0");
+            const std::string& zeile = zeilen[static_cast<std::size_t>(position)];
+            EXPECT_TRUE(zeile.starts_with(std::to_string(stufe) + ";" + std::to_string(position) + ";"))
+                << zeile;
+            EXPECT_TRUE(zeile.ends_with(";" + erwartetEnde)) << zeile;
+            mpp += zeile.ends_with(";1") ? 1 : 0;
+        }
+        EXPECT_EQ(mpp, stufe == 1 ? 2 : 1);
+    }
+}
+
+TEST(Rechner, TabelleStufeEinsAusgerichtet) {
+    const Lauf lauf = Starte({"--level", "1", "--table", "--decimal-separator", ","});
+    ASSERT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+    ASSERT_EQ(zeilen.size(), 32u);
+    EXPECT_EQ(zeilen[0], "Beleuchtungsstärke 1: UL 0,77 V, Ik 1,3 A, MPP 0,8 W");
+    EXPECT_EQ(zeilen[1], "Position  Bereich         R/Ohm      U/V   I/A   P/W   MPP");
+    EXPECT_EQ(zeilen[2], "       1  Kurzschluss     0          0     1,3   0");
+    EXPECT_EQ(zeilen[3], "       2  Spannungssuche  0,22       0,29  1,3   0,37");
+    EXPECT_EQ(zeilen[12], "      11  Stromsuche      0,51       0,64  1,25  0,8   MPP");
+    EXPECT_EQ(zeilen[13], "      12  Stromsuche      0,56       0,67  1,19  0,8   MPP");
+    EXPECT_EQ(zeilen[21], "      20  Stromsuche      3,3        0,76  0,23  0,18");
+    EXPECT_EQ(zeilen[30], "      29  Stromsuche      330        0,77  0     0");
+    EXPECT_EQ(zeilen[31], "      30  Leerlauf        unendlich  0,77  0     0");
+}
+
+TEST(Rechner, EingabeAusgerichtet) {
+    const Lauf lauf = Starte({"--load", "-1", "--decimal-separator", ","});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "Beleuchtungsstärke 1: UL 0,77 V, Ik 1,3 A, MPP 0,8 W\n"
+                        "Position  Bereich  R/Ohm      U/V         I/A    P/W     MPP\n"
+                        "          negativ  Möglich !  Du Idiot !  Keine  Lösung\n");
+    const Lauf fehler = Starte({"--load", "abc"});
+    EXPECT_EQ(fehler.status, 2);
+    EXPECT_EQ(Zeilen(fehler.aus).back(), "                   Fehler !");
+    EXPECT_NE(fehler.fehler.find("\"abc\""), std::string::npos) << fehler.fehler;
+}
+
+TEST(Rechner, TrennerDerSpracheinstellung) {
+    // In the C locale the decimal point is "."; a comma is then a foreign character.
+    const Lauf punkt = Starte({"--load", "0.4", "--csv"}, "C");
+    EXPECT_EQ(punkt.status, 0);
+    EXPECT_EQ(Zeilen(punkt.aus).back(),
+              "1;;current;0.4;0.5190016000009339;1.2975040000023346;0.6734066520088233;"
+              "0.4;0.52;1.3;0.67;0");
+    EXPECT_EQ(Starte({"--load", "0,4", "--csv"}, "C").status, 2);
+
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no German locale installed";
+    std::setlocale(LC_NUMERIC, "C");
+    const Lauf komma = Starte({"--load", "0,4", "--csv"}, "de_DE.UTF-8");
+    EXPECT_EQ(komma.status, 0);
+    EXPECT_TRUE(Zeilen(komma.aus).back().ends_with(";0,4;0,52;1,3;0,67;0")) << komma.aus;
+}
+
+struct FalscherAufruf {
+    std::vector<std::string> argumente;
+    std::string meldungEnthaelt;
+};
+
+class FalscheArgumente : public testing::TestWithParam<FalscherAufruf> {};
+
+TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
+    const FalscherAufruf& f = GetParam();
+    const Lauf lauf = Starte(f.argumente);
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find(f.meldungEnthaelt), std::string::npos) << lauf.fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rechner, FalscheArgumente,
+    testing::Values(FalscherAufruf{{}, "--table"}, FalscherAufruf{{"--level", "1"}, "--table"},
+                    FalscherAufruf{{"--table", "--load", "1"}, "--table"},
+                    FalscherAufruf{{"--level", "7", "--table"}, "\"7\""},
+                    FalscherAufruf{{"--level", "0", "--table"}, "\"0\""},
+                    FalscherAufruf{{"--level", "01", "--table"}, "\"01\""},
+                    FalscherAufruf{{"--level", "", "--table"}, "\"\""},
+                    FalscherAufruf{{"--level", "1", "--level", "2", "--table"}, "doppelt"},
+                    FalscherAufruf{{"--table", "--table"}, "doppelt"},
+                    FalscherAufruf{{"--table", "--level"}, "--level"}, FalscherAufruf{{"--load"}, "--load"},
+                    FalscherAufruf{{"--table", "--frobnicate"}, "--frobnicate"},
+                    FalscherAufruf{{"--table", "extra"}, "extra"},
+                    FalscherAufruf{{"--table", "--csv=1"}, "--csv"},
+                    FalscherAufruf{{"--table", "--decimal-separator", ""}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--table", "--decimal-separator", "5"}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--table", "--decimal-separator", ";"}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--table", "--decimal-separator", "e"}, "Dezimaltrennzeichen"}));
+
+TEST(Rechner, HilfeUndGleichheitszeichen) {
+    const Lauf hilfe = Starte({"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_EQ(hilfe.fehler, "");
+    EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: solarzelle-cli")) << hilfe.aus;
+    EXPECT_NE(hilfe.aus.find("--decimal-separator"), std::string::npos);
+    EXPECT_EQ(Starte({"--level", "9", "--help"}).status, 0);
+
+    const Lauf gleich = Starte({"--level=3", "--load=-1e-3", "--csv", "--decimal-separator=."});
+    EXPECT_EQ(gleich.status, 0) << gleich.fehler;
+    EXPECT_TRUE(Zeilen(gleich.aus).back().starts_with("3;;negative;-0.001;")) << gleich.aus;
+}
+
+} // namespace
