@@ -1,0 +1,258 @@
+#include "PixelHelpers.h"
+#include "TGraphicControl.h"
+#include "TPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+// A white panel without bevel and one control at an offset, drawn on at event time.
+class CanvasTest : public ::testing::Test {
+protected:
+    static constexpr int OffX = 5;
+    static constexpr int OffY = 3;
+
+    void SetUp() override {
+        panel.resize(40, 30);
+        panel.SetColor(clWhite);
+        panel.SetBevelRaised(false);
+        control.SetBounds(OffX, OffY, 30, 20);
+        panel.RepaintNow();
+    }
+
+    TColor At(int x, int y) const { return panel.Pixel(x + OffX, y + OffY); }
+    PixelSet Drawn() const { return PixelsNotOf(panel.Image(), clWhite); }
+    PixelSet Expect(const std::vector<std::pair<int, int>>& controlPixels) const {
+        return Shifted(controlPixels, OffX, OffY);
+    }
+
+    TPanel panel;
+    TGraphicControl control{&panel};
+};
+
+struct LineCase {
+    const char* name;
+    int x1, y1, x2, y2;
+    std::vector<std::pair<int, int>> pixels;
+};
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
+    const LineCase cases[] = {
+        {"right", 2, 4, 7, 4, {{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+        {"left", 7, 4, 2, 4, {{7, 4}, {6, 4}, {5, 4}, {4, 4}, {3, 4}}},
+        {"down", 3, 1, 3, 5, {{3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+        {"up", 3, 5, 3, 1, {{3, 5}, {3, 4}, {3, 3}, {3, 2}}},
+        {"diagonal down right", 1, 1, 5, 5, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"diagonal up left", 5, 5, 1, 1, {{5, 5}, {4, 4}, {3, 3}, {2, 2}}},
+        {"diagonal up right", 1, 5, 4, 2, {{1, 5}, {2, 4}, {3, 3}}},
+        // Exact halves go towards the start point.
+        {"shallow", 0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"shallow reversed", 4, 2, 0, 0, {{4, 2}, {3, 2}, {2, 1}, {1, 1}}},
+        {"steep", 0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}}},
+        {"zero length", 3, 3, 3, 3, {}},
+    };
+    for (const LineCase& c : cases) {
+        panel.RepaintNow();
+        control.Canvas().MoveTo(c.x1, c.y1);
+        control.Canvas().LineTo(c.x2, c.y2);
+        EXPECT_EQ(Drawn(), Expect(c.pixels)) << c.name;
+        EXPECT_EQ(control.Canvas().PenPos(), QPoint(c.x2, c.y2)) << c.name;
+    }
+}
+
+TEST_F(CanvasTest, LineIsClippedToTheControl) {
+    TCanvas& c = control.Canvas();
+    c.MoveTo(-10, 2);
+    c.LineTo(50, 2);
+    c.MoveTo(4, -10);
+    c.LineTo(4, 40);
+    PixelSet expected;
+    for (int x = 0; x < 30; ++x)
+        expected.insert({x + OffX, 2 + OffY});
+    for (int y = 0; y < 20; ++y)
+        expected.insert({4 + OffX, y + OffY});
+    EXPECT_EQ(Drawn(), expected);
+}
+
+TEST_F(CanvasTest, LineToFarAwayPointsDrawsOnlyTheVisiblePart) {
+    TCanvas& c = control.Canvas();
+    c.MoveTo(INT_MIN, 7);
+    c.LineTo(INT_MAX, 7);
+    c.MoveTo(INT_MIN, INT_MIN);
+    c.LineTo(INT_MAX, INT_MAX);
+    PixelSet drawn = Drawn();
+    for (int x = 0; x < 30; ++x)
+        EXPECT_EQ(drawn.erase({x + OffX, 7 + OffY}), 1u) << x;
+    for (auto [x, y] : drawn) {
+        EXPECT_EQ(x - OffX, y - OffY) << "only the diagonal through the origin remains";
+        EXPECT_TRUE(x >= OffX && x < OffX + 30 && y >= OffY && y < OffY + 20);
+    }
+    // The diagonal crosses the row at (7, 7), already taken off above.
+    EXPECT_EQ(drawn.size(), 19u);
+}
+
+TEST_F(CanvasTest, ClearPenDrawsNothingAndKeepsThePenPosition) {
+    TCanvas& c = control.Canvas();
+    c.Pen().SetStyle(psClear);
+    c.MoveTo(1, 1);
+    c.LineTo(9, 1);
+    c.Rectangle(2, 2, 2, 2);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(c.PenPos(), QPoint(9, 1));
+}
+
+TEST_F(CanvasTest, XorTwiceRestoresThePixels) {
+    TCanvas& c = control.Canvas();
+    c.Pen().SetMode(pmXor);
+    c.Pen().SetColor(clRed);
+    c.MoveTo(0, 0);
+    c.LineTo(10, 0);
+    EXPECT_EQ(At(3, 0), TColor(0x00FFFF));
+    c.MoveTo(0, 0);
+    c.LineTo(10, 0);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(CanvasTest, ChangingThePenAffectsOnlyLaterLines) {
+    TCanvas& c = control.Canvas();
+    c.MoveTo(0, 0);
+    c.LineTo(5, 0);
+    c.Pen().SetColor(clRed);
+    c.MoveTo(0, 1);
+    c.LineTo(5, 1);
+    EXPECT_EQ(At(2, 0), clBlack);
+    EXPECT_EQ(At(2, 1), clRed);
+}
+
+TEST_F(CanvasTest, RectangleOrdersCornersAndLeavesOutRightAndBottom) {
+    const int corners[][4] = {{2, 3, 7, 8}, {7, 8, 2, 3}, {2, 8, 7, 3}, {7, 3, 2, 8}};
+    PixelSet outline;
+    for (int x = 2; x <= 6; ++x) {
+        outline.insert({x + OffX, 3 + OffY});
+        outline.insert({x + OffX, 7 + OffY});
+    }
+    for (int y = 3; y <= 7; ++y) {
+        outline.insert({2 + OffX, y + OffY});
+        outline.insert({6 + OffX, y + OffY});
+    }
+    for (const auto& k : corners) {
+        panel.RepaintNow();
+        TCanvas& c = control.Canvas();
+        c.Brush().SetColor(clRed);
+        c.Rectangle(k[0], k[1], k[2], k[3]);
+        PixelSet black;
+        PixelSet red;
+        for (auto p : Drawn())
+            (ToTColor(panel.Image().pixel(p.first, p.second)) == clBlack ? black : red).insert(p);
+        EXPECT_EQ(black, outline) << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
+        PixelSet inside;
+        for (int y = 4; y <= 6; ++y)
+            for (int x = 3; x <= 5; ++x)
+                inside.insert({x + OffX, y + OffY});
+        EXPECT_EQ(red, inside);
+    }
+}
+
+TEST_F(CanvasTest, RectangleOneWideIsALineAndEmptyIsNothing) {
+    TCanvas& c = control.Canvas();
+    c.Rectangle(4, 2, 5, 6);
+    EXPECT_EQ(Drawn(), Expect({{4, 2}, {4, 3}, {4, 4}, {4, 5}}));
+    panel.RepaintNow();
+    control.Canvas().Rectangle(4, 2, 4, 6);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(CanvasTest, ClearBrushFillsNothing) {
+    TCanvas& c = control.Canvas();
+    c.Pen().SetColor(clRed);
+    c.MoveTo(0, 5);
+    c.LineTo(20, 5);
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetStyle(bsClear);
+    c.Rectangle(2, 2, 10, 10);
+    EXPECT_EQ(At(5, 5), clRed);
+    EXPECT_EQ(At(5, 4), clWhite);
+    EXPECT_EQ(At(2, 5), clBlack);
+}
+
+// The hatch is aligned to the panel, not to the control, and leaves the pixels between its lines.
+TEST_F(CanvasTest, HatchedRectanglePaintsOnlyItsHatchLines) {
+    TCanvas& c = control.Canvas();
+    c.Pen().SetColor(clNavy);
+    c.MoveTo(0, 8);
+    c.LineTo(30, 8);
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetStyle(bsFDiagonal);
+    c.Brush().SetColor(clMaroon);
+    c.Rectangle(1, 1, 25, 15);
+    for (int y = 2; y <= 13; ++y) {
+        for (int x = 2; x <= 23; ++x) {
+            const bool hatch = ((x + OffX) - (y + OffY)) % 8 == 0;
+            const TColor underneath = y == 8 ? clNavy : clWhite;
+            EXPECT_EQ(At(x, y), hatch ? clMaroon : underneath) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(CanvasTest, SolidWhiteBrushCoversALine) {
+    TCanvas& c = control.Canvas();
+    c.MoveTo(0, 8);
+    c.LineTo(30, 8);
+    c.Pen().SetColor(clWhite);
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(clWhite);
+    c.Rectangle(1, 1, 25, 15);
+    EXPECT_EQ(Drawn(), Expect({{0, 8}, {25, 8}, {26, 8}, {27, 8}, {28, 8}, {29, 8}}));
+}
+
+TEST_F(CanvasTest, FillRectUsesTheBrushAndIgnoresThePen) {
+    TCanvas& c = control.Canvas();
+    c.Brush().SetColor(clOlive);
+    c.FillRect(QRect(1, 2, 3, 2));
+    EXPECT_EQ(Drawn(), Expect({{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(At(1, 2), clOlive);
+}
+
+TEST_F(CanvasTest, RectangleIsClippedToTheControl) {
+    control.Canvas().Brush().SetColor(clRed);
+    control.Canvas().Rectangle(-5, -5, 100, 100);
+    for (auto [x, y] : Drawn()) {
+        EXPECT_TRUE(x >= OffX && x < OffX + 30 && y >= OffY && y < OffY + 20) << x << "," << y;
+        EXPECT_EQ(ToTColor(panel.Image().pixel(x, y)), clRed);
+    }
+    EXPECT_EQ(Drawn().size(), 30u * 20u);
+}
+
+TEST_F(CanvasTest, WidePenIsASquareStamp) {
+    TCanvas& c = control.Canvas();
+    c.Pen().SetWidth(3);
+    c.MoveTo(5, 5);
+    c.LineTo(7, 5);
+    EXPECT_EQ(Drawn(), Expect({{4, 4},
+                               {5, 4},
+                               {6, 4},
+                               {7, 4},
+                               {4, 5},
+                               {5, 5},
+                               {6, 5},
+                               {7, 5},
+                               {4, 6},
+                               {5, 6},
+                               {6, 6},
+                               {7, 6}}));
+}
+
+TEST(TCanvasWithoutParent, DrawsNothingAndDoesNotCrash) {
+    TGraphicControl orphan;
+    orphan.SetBounds(0, 0, 10, 10);
+    TCanvas& c = orphan.Canvas();
+    c.MoveTo(0, 0);
+    c.LineTo(5, 5);
+    c.Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(c.PenPos(), QPoint(5, 5));
+    EXPECT_EQ(c.Pixel(1, 1), clBlack);
+}
+
+} // namespace
