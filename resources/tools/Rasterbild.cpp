@@ -1,7 +1,6 @@
 #include "Rasterbild.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 Rasterbild::Rasterbild(int breite, int hoehe, std::vector<Farbe> palette, int hintergrund)
     : breite_(breite), hoehe_(hoehe), palette_(std::move(palette)),

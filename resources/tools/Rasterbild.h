@@ -26,8 +26,9 @@ public:
     // Outline from corner to corner, both corners included.
     void Rechteck(int x0, int y0, int x1, int y1, int farbe);
     void Flaeche(int x0, int y0, int x1, int y1, int farbe);
-    // Midpoint circle; with a filter only the points inside the box [bx0, bx1] x [by0, by1] are set.
+    // Midpoint circle.
     void Kreis(int mx, int my, int radius, int farbe);
+    // The points of the same circle that lie inside the box [bx0, bx1] x [by0, by1].
     void Kreisbogen(int mx, int my, int radius, int bx0, int by0, int bx1, int by1, int farbe);
     void Kreisscheibe(int mx, int my, int radius, int farbe);
     // Quadratic Bezier curve from p0 to p2, pulled towards p1.
