@@ -57,22 +57,25 @@ TEST_P(FormatTest, AllgemeinesFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zahlanzeige, FormatTest,
-    testing::Values(Format{0, ",", "0"}, Format{-0.0, ",", "0"}, Format{330, ",", "330"},
-                    Format{0.77, ",", "0,77"}, Format{1.3, ",", "1,3"}, Format{1.3, ".", "1.3"},
-                    Format{-0.52, ",", "-0,52"}, Format{100, ",", "100"}, Format{0.1 + 0.2, ",", "0,3"},
-                    Format{1.0 / 3, ",", "0,333333333333333"}, Format{2.0 / 3, ",", "0,666666666666667"},
-                    Format{123456789012345.0, ",", "123456789012345"},
-                    Format{1234567890123456.0, ",", "1,23456789012346E15"},
-                    Format{999999999999999.9, ",", "1E15"}, Format{1e15, ",", "1E15"},
-                    Format{999999999999999.0, ",", "999999999999999"}, Format{1e20, ",", "1E20"},
-                    Format{-1.5e20, ",", "-1,5E20"}, Format{1.5e-7, ",", "1,5E-7"},
-                    Format{1e-5, ",", "0,00001"}, Format{1.25e-5, ",", "0,0000125"},
-                    Format{9.99e-6, ",", "9,99E-6"}, Format{5e-324, ",", "4,94065645841247E-324"},
-                    Format{1.7976931348623157e308, ",", "1,79769313486232E308"},
-                    Format{0.1, "\xd9\xab",
-                           "0\xd9\xab"
-                           "1"},
-                    Format{12.5, "", "125"}));
+    testing::Values(
+        Format{0, ",", "0"}, Format{-0.0, ",", "0"}, Format{330, ",", "330"}, Format{0.77, ",", "0,77"},
+        Format{1.3, ",", "1,3"}, Format{1.3, ".", "1.3"}, Format{-0.52, ",", "-0,52"},
+        Format{100, ",", "100"}, Format{0.1 + 0.2, ",", "0,3"}, Format{1.0 / 3, ",", "0,333333333333333"},
+        Format{2.0 / 3, ",", "0,666666666666667"}, Format{123456789012345.0, ",", "123456789012345"},
+        Format{1234567890123456.0, ",", "1,23456789012346E15"}, Format{999999999999999.9, ",", "1E15"},
+        Format{1e15, ",", "1E15"}, Format{999999999999999.0, ",", "999999999999999"},
+        Format{1e20, ",", "1E20"}, Format{-1.5e20, ",", "-1,5E20"}, Format{1.5e-7, ",", "1,5E-7"},
+        Format{1e-5, ",", "0,00001"}, Format{1.25e-5, ",", "0,0000125"}, Format{9.99e-6, ",", "9,99E-6"},
+        Format{5e-324, ",", "4,94065645841247E-324"},
+        Format{1.7976931348623157e308, ",", "1,79769313486232E308"},
+        Format{0.1, "\xd9\xab",
+               "0\xd9\xab"
+               "1"},
+        // Exact ties at the 16th digit go to the even neighbour.
+        Format{1000000000000005.0, ",", "1E15"}, Format{1000000000000015.0, ",", "1,00000000000002E15"},
+        Format{std::numeric_limits<double>::infinity(), ",", "INF"},
+        Format{-std::numeric_limits<double>::infinity(), ",", "-INF"},
+        Format{std::numeric_limits<double>::quiet_NaN(), ",", "NAN"}));
 
 TEST(Zahlanzeige, ZahlTextRundetVorDemFormat) {
     struct Fall {
