@@ -1,0 +1,113 @@
+#pragma once
+// The main window: the fixed layout, the cell state and operating-point memory, and every handler.
+
+#include "Arbeitspunkt.h"
+#include "Zelle.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class TBitBtn;
+class TImage;
+class TLabel;
+class TLabeledEdit;
+class TMyKoordinatensystem;
+class TMyZeichenflaeche;
+class TPanel;
+class TRadioGroup;
+class TTabControl;
+class TTrackBar;
+
+// What the window's unit keeps between events.
+struct TUnitMainZustand {
+    solar::Zellzustand Zelle;     // UL, Ik, I0, PMpp of the chosen level
+    std::array<double, 30> RLast{}; // load of track bar position p at index p - 1
+    double RAlt = 0;              // load, voltage and current last drawn by the track bar
+    double UAlt = 0;
+    double IAlt = 0;
+    bool NachLeerlauf = false; // rectangles maroon after open circuit until short circuit
+};
+
+class TForm_Main : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_Main(QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    const TUnitMainZustand& Zustand() const { return FZustand; }
+
+    // The controls, in the order of the layout.
+    TPanel* Panel_Graph;
+    TPanel* Panel_Eingabe;
+    TRadioGroup* RadioGroup_Beleuchtung;
+    TLabeledEdit* LabeledEdit_UL;
+    TLabeledEdit* LabeledEdit_Ik;
+    TLabeledEdit* LabeledEdit_MPP;
+    TBitBtn* BitBtn_Beenden;
+    TBitBtn* BitBtn_Neu;
+    TBitBtn* BitBtn_Schaltplan;
+    TImage* Image_Plan;
+    QGroupBox* GroupBox_Daten;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    TLabeledEdit* LabeledEdit_U;
+    TLabeledEdit* LabeledEdit_I;
+    TLabeledEdit* LabeledEdit_P;
+    TLabeledEdit* LabeledEdit_R;
+    TBitBtn* BitBtn_Hilfe;
+    TTabControl* TabControl_Hilfe;
+    TImage* Image_Hilfe_Daten;
+    TImage* Image_Hilfe_Programm;
+    TImage* Image_Hilfe_Diagramm;
+    TImage* Image_Hilfe_Schaltplan;
+    TImage* Image_Hilfe_Generator;
+    TTrackBar* TrackBar_Last;
+    TMyZeichenflaeche* ZFlaeche;
+    TLabel* Label9;
+    TLabel* Label7;
+    TLabel* Label6;
+    TLabel* Label11;
+    TLabel* Label10;
+    TMyKoordinatensystem* Koordinatensystem;
+    TLabel* Label15;
+
+    // Event handlers.
+    void BitBtn_NeuClick(void* Sender);
+    void BitBtn_BeendenClick(void* Sender);
+    void RadioGroup_BeleuchtungClick(void* Sender);
+    void FormCreate(void* Sender);
+    void BitBtn_SchaltplanClick(void* Sender);
+    void Image_PlanClick(void* Sender);
+    void TrackBar_LastChange(void* Sender);
+    void LabeledEdit_UDblClick(void* Sender);
+    void LabeledEdit_IDblClick(void* Sender);
+    void LabeledEdit_RDblClick(void* Sender);
+    void BitBtn_HilfeClick(void* Sender);
+    void TabControl_HilfeChange(void* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ErzeugeSteuerelemente();
+    void SetzeTabReihenfolge();
+    void BindeEreignisse();
+
+    void ZeichneLastgerade(double R, double laenge);
+    void ZeichneLeistung(double U, double I);
+    void ZeichneLeistungMaroon(double U, double I, double P, double R);
+    void ZeichneLeistungRot(double U, double I, double P, double R);
+    void ZeigeZahl(TLabeledEdit* feld, double wert);
+
+    std::string Dezimaltrenner() const;
+
+    TUnitMainZustand FZustand;
+    QWidget* FClient = nullptr;
+    bool FZentriert = false;
+};

@@ -1,0 +1,426 @@
+#include "MyKoordinatensystem.h"
+#include "MyZeichenflaeche.h"
+#include "TAnwendung.h"
+#include "TBitBtn.h"
+#include "TImage.h"
+#include "TLabeledEdit.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TTabControl.h"
+#include "TTrackBar.h"
+#include "Unit_Main.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QString Text(const TLabeledEdit* f) { return f->text(); }
+
+// The window shown (offscreen) and painted once, as the user first sees it.
+class FensterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm_Main>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        Zeichne();
+        leer = Bild();
+    }
+    void TearDown() override { TAnwendung::SetFehleranzeige({}); }
+
+    void Zeichne() {
+        QApplication::processEvents();
+        form->Panel_Graph->Update();
+    }
+    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
+    // A pixel of the diagram panel.
+    TColor Pixel(int x, int y) const { return form->Panel_Graph->Image().pixel(x, y) & 0xFFFFFF; }
+    // Panel pixel of a world point, by the drawing surface's mapping.
+    int Spalte(double I) const { return form->ZFlaeche->Left() + form->ZFlaeche->XPixel(I); }
+    int Zeile(double U) const { return form->ZFlaeche->Top() + form->ZFlaeche->YPixel(U); }
+
+    void Stufe(int index) { form->RadioGroup_Beleuchtung->Item(index)->click(); }
+    void Taste(int key, int mal = 1) {
+        for (int i = 0; i < mal; ++i)
+            QTest::keyClick(form->TrackBar_Last, static_cast<Qt::Key>(key));
+    }
+    void Tippe(const QString& text) {
+        form->LabeledEdit_R->setText(text);
+        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+    }
+    std::vector<QString> Felder() const {
+        return {Text(form->LabeledEdit_R), Text(form->LabeledEdit_U), Text(form->LabeledEdit_I),
+                Text(form->LabeledEdit_P)};
+    }
+
+    std::unique_ptr<TForm_Main> form;
+    QImage leer;
+};
+
+TEST_F(FensterTest, StartZustand) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kennlinien einer Solarzelle"));
+    EXPECT_EQ(Text(form->LabeledEdit_UL), "0,77");
+    EXPECT_EQ(Text(form->LabeledEdit_Ik), "1,3");
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
+    for (const QString& t : Felder())
+        EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), 0);
+    EXPECT_EQ(form->TrackBar_Last->Position(), 30);
+    EXPECT_EQ(QApplication::focusWidget(), form->TrackBar_Last);
+    EXPECT_FALSE(form->Image_Plan->Visible());
+    EXPECT_TRUE(form->TabControl_Hilfe->isHidden());
+    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Hilfe");
+
+    // No handler ran while the window was built: the memory holds its start values.
+    const TUnitMainZustand& z = form->Zustand();
+    EXPECT_EQ(z.RAlt, 0.001);
+    EXPECT_EQ(z.UAlt, 0.0);
+    EXPECT_EQ(z.IAlt, 0.0);
+    EXPECT_FALSE(z.NachLeerlauf);
+    EXPECT_EQ(z.Zelle.UL, 0.77);
+    EXPECT_EQ(z.Zelle.Ik, 1.3);
+    EXPECT_EQ(z.Zelle.PMpp, 0.8);
+    EXPECT_EQ(z.Zelle.I0, solar::ZustandDerStufe(0).I0);
+    EXPECT_EQ(z.RLast[0], 0.0);
+    EXPECT_EQ(z.RLast[29], 820.0);
+
+    // Nothing drawn: a full repaint gives the same picture; the origin is white-free axis black.
+    form->Panel_Graph->RepaintNow();
+    EXPECT_EQ(Bild(), leer);
+    EXPECT_EQ(Pixel(71, 350), clBlack);
+    EXPECT_EQ(Pixel(150, 150), clWhite);
+}
+
+TEST_F(FensterTest, FensterIstFestUndKlein) {
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form->Panel_Graph->geometry(), QRect(190, 130, 451, 441));
+    EXPECT_EQ(form->Panel_Graph->parentWidget()->size(), QSize(640, 581));
+    EXPECT_EQ(form->TrackBar_Last->geometry(), QRect(10, 400, 431, 31));
+    EXPECT_EQ(form->TrackBar_Last->minimum(), 1);
+    EXPECT_EQ(form->TrackBar_Last->maximum(), 30);
+    EXPECT_EQ(form->TrackBar_Last->toolTip(), QString::fromUtf8("Last verändern"));
+    EXPECT_TRUE(form->LabeledEdit_UL->isReadOnly());
+    EXPECT_TRUE(form->LabeledEdit_P->isReadOnly());
+    EXPECT_FALSE(form->LabeledEdit_R->isReadOnly());
+    EXPECT_FALSE(form->LabeledEdit_U->isReadOnly());
+    EXPECT_EQ(form->LabeledEdit_R->EditLabel()->text(), "R in Ohm");
+}
+
+TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
+    Stufe(3);
+    EXPECT_EQ(Text(form->LabeledEdit_UL), "0,65");
+    EXPECT_EQ(Text(form->LabeledEdit_Ik), "0,79");
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
+    const TUnitMainZustand& z = form->Zustand();
+    EXPECT_EQ(z.Zelle.PMpp, 0.4);
+    EXPECT_EQ(z.Zelle.I0, solar::ZustandDerStufe(3).I0);
+    EXPECT_EQ(z.IAlt, 0.0);
+    EXPECT_EQ(z.UAlt, 0.65);
+    EXPECT_EQ(z.RAlt, 0.001);
+    EXPECT_FALSE(z.NachLeerlauf);
+    for (const QString& t : Felder())
+        EXPECT_TRUE(t.isEmpty()); // no operating point computed
+    Zeichne();
+    EXPECT_EQ(Bild(), leer);
+
+    // Back to "1": the start values, bit for bit.
+    Stufe(0);
+    EXPECT_EQ(form->Zustand().Zelle.I0, solar::ZustandDerStufe(0).I0);
+    EXPECT_EQ(form->Zustand().Zelle.UL, 0.77);
+}
+
+TEST_F(FensterTest, StufenwechselSonstLaeuftSchieberVerschachteltBei820) {
+    Taste(Qt::Key_Left, 12); // position 18, 1 Ohm
+    ASSERT_EQ(form->TrackBar_Last->Position(), 18);
+    EXPECT_EQ(Felder(), (std::vector<QString>{"1", "0,74", "0,74", "0,54"}));
+    Zeichne();
+    const TColor schraffurVorher = Pixel(150, 150);
+    EXPECT_EQ(schraffurVorher, clRed);
+
+    // The nested run happens before UL and Ik are written.
+    QStringList ulWaehrendR;
+    QObject::connect(form->LabeledEdit_R, &QLineEdit::textChanged,
+                     [&] { ulWaehrendR << Text(form->LabeledEdit_UL) + "|" + Text(form->LabeledEdit_Ik); });
+    Stufe(1);
+    EXPECT_EQ(ulWaehrendR, QStringList{"0,77|1,3"});
+    EXPECT_EQ(form->TrackBar_Last->Position(), 30);
+    EXPECT_EQ(Felder(), (std::vector<QString>{"unendlich", "0,75", "0", "0"}));
+    EXPECT_EQ(Text(form->LabeledEdit_UL), "0,75");
+    EXPECT_EQ(Text(form->LabeledEdit_Ik), "1,2");
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
+    const TUnitMainZustand& z = form->Zustand();
+    EXPECT_EQ(z.RAlt, 820.0);
+    EXPECT_EQ(z.UAlt, 0.75);
+    EXPECT_EQ(z.IAlt, 0.0);
+    EXPECT_TRUE(z.NachLeerlauf);
+    // The previous rectangle stays on screen.
+    Zeichne();
+    EXPECT_EQ(Pixel(150, 150), clRed);
+}
+
+struct Zeile1 {
+    int position;
+    const char* R;
+    const char* U;
+    const char* I;
+    const char* P;
+};
+
+TEST_F(FensterTest, PositionstabelleStufe1PerTasteUndProgramm) {
+    const Zeile1 tabelle[] = {
+        {1, "0", "0", "1,3", "0"},           {2, "0,22", "0,29", "1,3", "0,37"}, {5, "0,3", "0,39", "1,3", "0,51"},
+        {8, "0,39", "0,51", "1,3", "0,66"},  {9, "0,43", "0,56", "1,29", "0,72"}, {11, "0,51", "0,64", "1,25", "0,8"},
+        {12, "0,56", "0,67", "1,19", "0,8"}, {18, "1", "0,74", "0,74", "0,54"},  {20, "3,3", "0,76", "0,23", "0,18"},
+        {29, "330", "0,77", "0", "0"},       {30, "unendlich", "0,77", "0", "0"},
+    };
+    // By keyboard: Home goes to position 1, then single steps to the right.
+    Taste(Qt::Key_Home);
+    int jetzt = 1;
+    for (const Zeile1& z : tabelle) {
+        Taste(Qt::Key_Right, z.position - jetzt);
+        jetzt = z.position;
+        ASSERT_EQ(form->TrackBar_Last->Position(), z.position);
+        EXPECT_EQ(Felder(), (std::vector<QString>{z.R, z.U, z.I, z.P})) << "Position " << z.position;
+    }
+    // By the program, in reverse order.
+    for (auto it = std::rbegin(tabelle); it != std::rend(tabelle); ++it) {
+        form->TrackBar_Last->SetPosition(it->position == 30 ? 29 : it->position);
+        form->TrackBar_Last->SetPosition(it->position);
+        EXPECT_EQ(Felder(), (std::vector<QString>{it->R, it->U, it->I, it->P})) << "Position " << it->position;
+    }
+}
+
+TEST_F(FensterTest, MppPositionenAllerStufen) {
+    struct Fall {
+        int stufe;
+        std::vector<int> positionen;
+        const char* text;
+    };
+    const Fall faelle[] = {{0, {11, 12}, "0,8"}, {1, {12}, "0,72"}, {2, {14}, "0,5"},
+                           {3, {15}, "0,4"},     {4, {19}, "0,11"}, {5, {20}, "0,03"}};
+    for (const Fall& f : faelle) {
+        Stufe(f.stufe == 0 ? 1 : 0);
+        Stufe(f.stufe);
+        Taste(Qt::Key_Home);
+        for (int p = 1; p <= 30; ++p) {
+            if (p > 1)
+                Taste(Qt::Key_Right);
+            const bool mpp = std::find(f.positionen.begin(), f.positionen.end(), p) != f.positionen.end();
+            const bool schonGefuellt = p > f.positionen.front();
+            EXPECT_EQ(Text(form->LabeledEdit_MPP), (mpp || schonGefuellt) ? f.text : "0")
+                << "Stufe " << f.stufe + 1 << " Position " << p;
+        }
+    }
+}
+
+TEST_F(FensterTest, ErsteUndSpaetereRechtecke) {
+    // First event: red hatch, outlined with the black initial pen, olive load line.
+    form->TrackBar_Last->SetPosition(18);
+    Zeichne();
+    const double I = form->Zustand().IAlt;
+    const double U = form->Zustand().UAlt;
+    const int rechts = Spalte(I);
+    const int oben = Zeile(U);
+    EXPECT_EQ(Pixel(150, oben), clBlack);
+    EXPECT_EQ(Pixel(rechts, 200), clBlack);
+    EXPECT_EQ(Pixel(150, 150), clRed);   // on a hatch line: (x - y) mod 8 == 0
+    EXPECT_EQ(Pixel(151, 150), clWhite); // between hatch lines the background stays
+    EXPECT_EQ(Pixel(Spalte(0.3), Zeile(0.3)), clOlive);
+
+    // Later events outline with the coordinate system's pen, whatever it is.
+    TPen navy;
+    navy.SetColor(clNavy);
+    form->Koordinatensystem->SetPen(navy);
+    form->TrackBar_Last->SetPosition(17);
+    const int oben2 = Zeile(form->Zustand().UAlt);
+    EXPECT_EQ(Pixel(150, oben2), clNavy);
+    EXPECT_EQ(Pixel(150, 150), clRed);
+    EXPECT_EQ(form->ZFlaeche->Pen().Color(), clOlive);
+    EXPECT_EQ(form->ZFlaeche->Brush().Style(), bsSolid);
+    EXPECT_EQ(form->ZFlaeche->Brush().Color(), clWhite);
+}
+
+TEST_F(FensterTest, MaroonNachLeerlaufBisKurzschluss) {
+    form->TrackBar_Last->SetPosition(18);
+    EXPECT_EQ(Pixel(150, 150), clRed);
+    form->TrackBar_Last->SetPosition(30);
+    EXPECT_TRUE(form->Zustand().NachLeerlauf);
+    form->TrackBar_Last->SetPosition(18);
+    EXPECT_EQ(Pixel(150, 150), clMaroon);
+    form->TrackBar_Last->SetPosition(1);
+    EXPECT_FALSE(form->Zustand().NachLeerlauf);
+    form->TrackBar_Last->SetPosition(18);
+    EXPECT_EQ(Pixel(150, 150), clRed);
+}
+
+TEST_F(FensterTest, LoeschschrittLaesstLueckenIn08Und10) {
+    form->TrackBar_Last->SetPosition(19); // 1.5 Ohm: the load line crosses 0.8 V and 1.0 V
+    const int z08 = Zeile(0.8);
+    const int z10 = Zeile(1.0);
+    std::vector<int> kreuzung08, kreuzung10;
+    for (int x = Spalte(0); x < Spalte(1.4); ++x) {
+        if (Pixel(x, z08) == clOlive)
+            kreuzung08.push_back(x);
+        if (Pixel(x, z10) == clOlive)
+            kreuzung10.push_back(x);
+    }
+    ASSERT_FALSE(kreuzung08.empty());
+    ASSERT_FALSE(kreuzung10.empty());
+    const TColor hatchVorher = Pixel(150, 150);
+    ASSERT_EQ(hatchVorher, clRed);
+
+    form->TrackBar_Last->SetPosition(28); // 100 Ohm: far from the old figures
+    for (int x : kreuzung08)
+        EXPECT_EQ(Pixel(x, z08), clWhite) << x;
+    for (int x : kreuzung10)
+        EXPECT_EQ(Pixel(x, z10), clWhite) << x;
+    EXPECT_EQ(Pixel(150, 150), clWhite); // old hatch erased
+    // The seven segments are whole again.
+    for (double y : {0.0, 0.2, 0.4, 0.6})
+        for (int x = Spalte(0) + 8; x < Spalte(1.4); x += 7)
+            EXPECT_EQ(Pixel(x, Zeile(y)), clBlack) << x << " " << y;
+    for (double xw : {0.0, 0.5, 1.0})
+        for (int y = Zeile(1.1) + 1; y < Zeile(0) - 2; y += 7)
+            EXPECT_EQ(Pixel(Spalte(xw), y), clBlack) << xw << " " << y;
+}
+
+TEST_F(FensterTest, DiagrammNeuLoeschtAllesUndDerNaechsteLoeschschrittNurUmriss) {
+    form->TrackBar_Last->SetPosition(18);
+    form->TrackBar_Last->SetPosition(12);
+    Tippe("2");
+    ASSERT_NE(Bild(), leer);
+    const auto feldtexte = Felder();
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+    Zeichne();
+    EXPECT_EQ(Bild(), leer);
+    EXPECT_EQ(Felder(), feldtexte);
+    EXPECT_EQ(form->TrackBar_Last->Position(), 12);
+    EXPECT_EQ(form->ZFlaeche->Brush().Style(), bsClear);
+
+    // The erase step now outlines only: the old hatch area stays as the clean picture.
+    form->TrackBar_Last->SetPosition(1);
+    EXPECT_EQ(Pixel(150, 180), leer.pixel(150, 180) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(151, 181), leer.pixel(151, 181) & 0xFFFFFF);
+    form->TrackBar_Last->SetPosition(18);
+    EXPECT_EQ(Pixel(150, 150), clRed);
+}
+
+struct Getippt {
+    const char* text;
+    std::vector<QString> felder; // R, U, I, P
+    bool gezeichnet;
+};
+
+TEST_F(FensterTest, GetippteLasten) {
+    const Getippt faelle[] = {
+        {"0,4", {"0,4", "0,52", "1,3", "0,67"}, true},
+        {"0,123", {"0,12", "0,16", "1,3", "0,21"}, true},
+        {"2", {"2", "0,76", "0,38", "0,29"}, true},
+        {"0,615", {"0,61", "", "", ""}, true},
+        {"0,5555", {"0,56", "", "", "0,8"}, true},
+        {"820", {"unendlich", "0,77", "0", "0"}, false},
+        {"1000", {"unendlich", "0,77", "0", "0"}, false},
+        {"0", {"0", "0", "1,3", "0"}, false},
+        {"0,001", {"0", "0", "1,3", "0"}, true},
+        {"-1", {QString::fromUtf8("Möglich !"), "Du Idiot !", "Keine", QString::fromUtf8("Lösung")}, false},
+    };
+    for (const Getippt& f : faelle) {
+        form->Panel_Graph->RepaintNow();
+        Tippe(QString::fromUtf8(f.text));
+        const auto ist = Felder();
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!f.felder[i].isEmpty())
+                EXPECT_EQ(ist[i], f.felder[i]) << f.text << " field " << i;
+        EXPECT_EQ(Bild() != leer, f.gezeichnet) << f.text;
+        EXPECT_EQ(Text(form->LabeledEdit_MPP), "0") << f.text;
+    }
+    // Double-clicking again reads the shown 0,12.
+    Tippe("0,123");
+    QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+    EXPECT_EQ(Text(form->LabeledEdit_R), "0,12");
+}
+
+TEST_F(FensterTest, UnlesbarerTextZeigtFehlerUndSonstNichts) {
+    form->TrackBar_Last->SetPosition(18);
+    const auto vorher = Felder();
+    const QImage bildVorher = Bild();
+    const TUnitMainZustand zustand = form->Zustand();
+    for (const char* text : {"abc", "", "0.5", "1.000,5", "unendlich"}) {
+        Tippe(QString::fromUtf8(text));
+        EXPECT_EQ(Text(form->LabeledEdit_R), "Fehler !") << text;
+        EXPECT_EQ(Text(form->LabeledEdit_U), vorher[1]);
+        EXPECT_EQ(Text(form->LabeledEdit_I), vorher[2]);
+        EXPECT_EQ(Text(form->LabeledEdit_P), vorher[3]);
+        EXPECT_EQ(Bild(), bildVorher);
+    }
+    Tippe("Fehler !");
+    EXPECT_EQ(Text(form->LabeledEdit_R), "Fehler !");
+    EXPECT_EQ(form->Zustand().RAlt, zustand.RAlt);
+    EXPECT_EQ(form->Zustand().UAlt, zustand.UAlt);
+}
+
+TEST_F(FensterTest, GetipptZeichnetMitDemStiftDerLetztenZeichnung) {
+    // Before any track bar event: the black initial pen outlines the red hatch.
+    const solar::Arbeitspunkt zwei = solar::BerechneArbeitspunkt(form->Zustand().Zelle, 2.0);
+    Tippe("2");
+    EXPECT_EQ(Pixel(Spalte(0.1), Zeile(zwei.U)), clBlack);
+    EXPECT_EQ(Pixel(Spalte(zwei.I), Zeile(0.3)), clBlack);
+
+    // After a track bar event the pen is olive; the typed figure survives the next erase step.
+    form->TrackBar_Last->SetPosition(29);
+    const solar::Arbeitspunkt halb = solar::BerechneArbeitspunkt(form->Zustand().Zelle, 0.5);
+    Tippe("0,5");
+    const QPoint kante(Spalte(0.1), Zeile(halb.U));
+    EXPECT_EQ(Pixel(kante.x(), kante.y()), clOlive);
+    form->TrackBar_Last->SetPosition(28);
+    EXPECT_EQ(Pixel(kante.x(), kante.y()), clOlive);
+    EXPECT_EQ(form->Zustand().RAlt, 100.0); // the typed load never enters the memory
+}
+
+TEST_F(FensterTest, DoppelklickAufUUndIBleibtOhneWirkung) {
+    form->TrackBar_Last->SetPosition(18);
+    const auto vorher = Felder();
+    const QImage bild = Bild();
+    QTest::mouseDClick(form->LabeledEdit_U, Qt::LeftButton);
+    QTest::mouseDClick(form->LabeledEdit_I, Qt::LeftButton);
+    EXPECT_EQ(Felder(), vorher);
+    EXPECT_EQ(Bild(), bild);
+}
+
+TEST_F(FensterTest, FehlerboxMitTitelUndPunktUndDasFensterLebtWeiter) {
+    QString caption, text;
+    TAnwendung::SetFehleranzeige([&](const QString& c, const QString& t) {
+        caption = c;
+        text = t;
+    });
+    form->TrackBar_Last->OnChange = [](void*) { throw std::runtime_error("Ungültige Gleitkommaoperation"); };
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(caption, "Kennlinien einer Solarzelle");
+    EXPECT_EQ(text, QString::fromUtf8("Ungültige Gleitkommaoperation."));
+    form->TrackBar_Last->OnChange = [](void*) { throw std::runtime_error("Ende."); };
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(text, "Ende.");
+    // The window goes on: other handlers work.
+    Tippe("2");
+    EXPECT_EQ(Text(form->LabeledEdit_U), "0,76");
+}
+
+TEST_F(FensterTest, AltBBeendetAltDDruecktNeu) {
+    QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace

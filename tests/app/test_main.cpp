@@ -1,0 +1,17 @@
+#include "TAnwendung.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication anwendung(argc, argv);
+    // The expected texts of the tests use a comma as decimal separator.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TAnwendung::RegistriereSchriftersatz();
+    TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
+    return RUN_ALL_TESTS();
+}
