@@ -153,6 +153,11 @@ void TCanvas::LineTo(int x, int y) {
     const int w = FPen.Width();
     const long long lo = (xMajor ? FClipBox.left() : FClipBox.top()) - static_cast<long long>(w);
     const long long hi = (xMajor ? FClipBox.right() : FClipBox.bottom()) + static_cast<long long>(w);
+    // A line parallel to an edge of the box and outside it has nothing to draw.
+    const long long minorLo = (xMajor ? FClipBox.top() : FClipBox.left()) - static_cast<long long>(w);
+    const long long minorHi = (xMajor ? FClipBox.bottom() : FClipBox.right()) + static_cast<long long>(w);
+    if (aMinor == 0 && (minor0 < minorLo || minor0 > minorHi))
+        return;
     long long from = sMajor > 0 ? lo - major0 : major0 - hi;
     long long to = sMajor > 0 ? hi - major0 : major0 - lo;
     from = std::max<long long>(from, 0);

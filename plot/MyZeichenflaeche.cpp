@@ -1,0 +1,133 @@
+#include "MyZeichenflaeche.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Halves go to the even neighbour. Beyond the 32-bit range a pixel is pinned to its nearer end,
+// far outside any control, where the canvas clips it anyway.
+std::int32_t Runde(double v) {
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(v))
+        return std::numeric_limits<std::int32_t>::min();
+    const double r = std::nearbyint(v);
+    if (r <= lo)
+        return std::numeric_limits<std::int32_t>::min();
+    if (r >= hi)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(r);
+}
+
+} // namespace
+
+TMyZeichenflaeche::TMyZeichenflaeche(TPanel* parent) : TGraphicControl(nullptr) {
+    FPen = std::make_unique<TPen>();
+    FBrush = std::make_unique<TBrush>();
+    FBrush->SetStyle(bsClear);
+    SetWidth(200);
+    SetHeight(100);
+    FxFaktorWert = 1;
+    FyFaktorWert = 1;
+    // From the zero fields each of these is accepted: [-1, 1] x [-1, 1].
+    SetxMax(1);
+    SetyMax(1);
+    SetxMin(-1);
+    SetyMin(-1);
+    SetParent(parent);
+}
+
+TMyZeichenflaeche::~TMyZeichenflaeche() {
+    FPen.reset();
+    FBrush.reset();
+}
+
+void TMyZeichenflaeche::SetxMax(double x) {
+    if (x != FxMax && x > FxMin) {
+        FxMax = x;
+        Update();
+    }
+}
+
+void TMyZeichenflaeche::SetyMax(double y) {
+    if (y != FyMax && y > FyMin) {
+        FyMax = y;
+        Update();
+    }
+}
+
+void TMyZeichenflaeche::SetxMin(double x) {
+    if (x != FxMin && x < FxMax) {
+        FxMin = x;
+        Update();
+    }
+}
+
+void TMyZeichenflaeche::SetyMin(double y) {
+    if (y != FyMin && y < FyMax) {
+        FyMin = y;
+        Update();
+    }
+}
+
+void TMyZeichenflaeche::SetPen(const TPen& p) {
+    FPen->Assign(p);
+}
+
+void TMyZeichenflaeche::SetBrush(const TBrush& b) {
+    FBrush->Assign(b);
+}
+
+void TMyZeichenflaeche::StyleChanged(void*) {
+    Invalidate();
+}
+
+void TMyZeichenflaeche::Paint() {
+    TCanvas& c = Canvas();
+    c.Pen().Assign(*FPen);
+    c.Brush().Assign(*FBrush);
+    c.Rectangle(0, 0, Width(), Height());
+    FxFaktorWert = static_cast<double>(static_cast<long double>(Width() - 20) /
+                                       (static_cast<long double>(FxMax) - FxMin));
+    FyFaktorWert = static_cast<double>(static_cast<long double>(Height() - 20) /
+                                       (static_cast<long double>(FyMax) - FyMin));
+}
+
+std::int32_t TMyZeichenflaeche::XPixel(double x) const {
+    const long double v = (static_cast<long double>(x) - FxMin) * FxFaktorWert + 10;
+    return Runde(static_cast<double>(v));
+}
+
+std::int32_t TMyZeichenflaeche::YPixel(double y) const {
+    const long double v = (static_cast<long double>(FyMin) - y) * FyFaktorWert + Height() - 10;
+    return Runde(static_cast<double>(v));
+}
+
+void TMyZeichenflaeche::Linie(double x1, double y1, double x2, double y2) {
+    TCanvas& c = Canvas();
+    c.Pen().Assign(*FPen);
+    c.MoveTo(XPixel(x1), YPixel(y1));
+    c.LineTo(XPixel(x2), YPixel(y2));
+}
+
+void TMyZeichenflaeche::PolarLinie(double x, double y, double winkel, double laenge) {
+    TCanvas& c = Canvas();
+    c.Pen().Assign(*FPen);
+    c.MoveTo(XPixel(x), YPixel(y));
+    const long double r = static_cast<long double>(winkel) * std::numbers::pi_v<long double> / 180;
+    const double x2 = static_cast<double>(x + laenge * std::cos(r));
+    const double y2 = static_cast<double>(y + laenge * std::sin(r));
+    c.LineTo(XPixel(x2), YPixel(y2));
+}
+
+void TMyZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2) {
+    TCanvas& c = Canvas();
+    c.Pen().Assign(*FPen);
+    c.Brush().Assign(*FBrush);
+    // So that both corner pixels belong to the rectangle, though the canvas leaves out its right
+    // and bottom edge.
+    auto plusEins = [](std::int32_t v) { return v == std::numeric_limits<std::int32_t>::max() ? v : v + 1; };
+    c.Rectangle(XPixel(x1), plusEins(YPixel(y1)), plusEins(XPixel(x2)), YPixel(y2));
+}

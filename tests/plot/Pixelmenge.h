@@ -1,0 +1,42 @@
+#pragma once
+// Reading the pixels of a panel region as a set, for exact comparisons.
+
+#include "Farben.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <set>
+#include <utility>
+
+using Pixelmenge = std::set<std::pair<int, int>>;
+
+// The pixels of colour c inside area, in coordinates relative to area's top-left corner.
+inline Pixelmenge PixelDerFarbe(const QImage& image, const QRect& area, TColor c) {
+    Pixelmenge result;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ToTColor(image.pixel(x, y)) == c)
+                result.insert({x - area.left(), y - area.top()});
+    return result;
+}
+
+// The pixels that differ between two images of the same size, in image coordinates.
+inline Pixelmenge Unterschiede(const QImage& before, const QImage& after) {
+    Pixelmenge result;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                result.insert({x, y});
+    return result;
+}
+
+inline void Waagrecht(Pixelmenge& m, int y, int x1, int x2) {
+    for (int x = x1; x <= x2; ++x)
+        m.insert({x, y});
+}
+
+inline void Senkrecht(Pixelmenge& m, int x, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+        m.insert({x, y});
+}
