@@ -1,64 +1,88 @@
 #include "Schnellsuche.h"
 
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace solar {
 
-Kandidatenfolge::Kandidatenfolge(double h, std::int32_t N) {
+namespace {
+
+constexpr std::uint64_t Mantissenbits = (std::uint64_t{1} << 52) - 1;
+
+// 2^e for normal results, built from the bits (ldexp is far slower and this is the inner loop).
+double Zweierpotenz(int e) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+int Exponent(double x) {
+    return static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52) - 1023;
+}
+
+// x / ulp(x) for a positive normal x: the significand with its leading bit.
+std::int64_t Signifikand(double x) {
+    return static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(x) & Mantissenbits) | (Mantissenbits + 1));
+}
+
+} // namespace
+
+Kandidatenfolge::Kandidatenfolge(double h, std::int32_t N) : h_(h), N_(N) {
     if (!(std::isnormal(h) && h > 0.0 && h < 0x1p900) || N < 0)
         return;
-    double x = 0.0;
-    std::int32_t k = 0;
-    Anhaengen(0, x);
-    while (k < N && anzahl_ > 0) {
-        if (x == 0.0) {
-            x = Schritt(x, h);
-            Anhaengen(++k, x);
-            continue;
-        }
-        int E = 0;
-        std::frexp(x, &E); // x in [2^(E-1), 2^E)
-        const double oben = std::ldexp(1.0, E);
-        const int e = E - 53; // exponent of the ulp of x
-        if (h >= oben - x) {
-            // The sum reaches the next binade, where the grids are coarser: take it literally.
-            x = Schritt(x, h);
-            Anhaengen(++k, x);
-            continue;
-        }
-        // The first step inside the binade settles the parity of x/u.
-        x = Schritt(x, h);
-        Anhaengen(++k, x);
-        if (k == N || x == oben || h >= oben - x)
-            continue;
-        const std::int64_t m = static_cast<std::int64_t>(std::ldexp(x, -e));
-        const std::int64_t c = static_cast<std::int64_t>(std::ldexp(Schritt(x, h) - x, -e));
-        // Step i from x stays on this binade's grid while m + i*c + h/u < q, q = (oben - x)/u.
-        const std::int64_t q = static_cast<std::int64_t>(std::ldexp(oben - x, -e));
-        const std::int64_t hu = static_cast<std::int64_t>(std::floor(std::ldexp(h, -e)));
-        std::int64_t schritte = N - k;
-        if (c > 0 && (q - hu - 1) / c + 1 < schritte)
-            schritte = (q - hu - 1) / c + 1;
-        Abschnitt& a = abschnitte_[static_cast<std::size_t>(anzahl_ - 1)];
-        a = {k, static_cast<std::int32_t>(schritte + 1), m, c, e};
-        k += static_cast<std::int32_t>(schritte);
-        x = std::ldexp(static_cast<double>(m + schritte * c), e);
+    Anhaengen(0, 0.0);
+}
+
+void Kandidatenfolge::Weiter() {
+    if (x_ == 0.0) {
+        x_ = Schritt(x_, h_);
+        Anhaengen(++k_, x_);
+        return;
     }
+    const int E = Exponent(x_); // x in [2^E, 2^(E+1))
+    const double oben = Zweierpotenz(E + 1);
+    if (h_ >= oben - x_) {
+        // The sum reaches the next binade, where both grids are coarser.
+        x_ = Schritt(x_, h_);
+        Anhaengen(++k_, x_);
+        return;
+    }
+    // The first step inside the binade settles the parity of x/u.
+    x_ = Schritt(x_, h_);
+    Anhaengen(++k_, x_);
+    if (k_ == N_ || x_ == oben || h_ >= oben - x_)
+        return;
+    const double ulp = Zweierpotenz(E - 52);
+    const double proUlp = Zweierpotenz(52 - E);
+    const std::int64_t m = Signifikand(x_);
+    const auto c = static_cast<std::int64_t>((Schritt(x_, h_) - x_) * proUlp);
+    // Step i from x stays on this binade's grid while m + i*c + h/u < 2^53.
+    const std::int64_t frei =
+        (std::int64_t{1} << 53) - m - static_cast<std::int64_t>(std::floor(h_ * proUlp)) - 1;
+    std::int64_t schritte = N_ - k_;
+    if (c > 0 && frei / c + 1 < schritte)
+        schritte = frei / c + 1;
+    abschnitte_[static_cast<std::size_t>(anzahl_ - 1)] = {k_, static_cast<std::int32_t>(schritte + 1), m, c,
+                                                          ulp};
+    k_ += static_cast<std::int32_t>(schritte);
+    x_ = static_cast<double>(m + schritte * c) * ulp;
 }
 
 void Kandidatenfolge::Anhaengen(std::int32_t k, double x) {
     if (anzahl_ == MaxAbschnitte) {
-        anzahl_ = 0; // cannot happen for valid h and N; callers then fall back to the literal sweep
+        anzahl_ = 0; // not reached for valid h and N; the caller then sweeps literally
         return;
     }
-    int E = 0;
-    const double f = std::frexp(x, &E);
-    const int e = x == 0.0 ? 0 : E - 53;
-    abschnitte_[static_cast<std::size_t>(anzahl_++)] = {k, 1, static_cast<std::int64_t>(std::ldexp(f, 53)), 0,
-                                                        e};
+    Abschnitt a{k, 1, 0, 0, 1.0};
+    if (x != 0.0) {
+        a.m0 = Signifikand(x);
+        a.ulp = Zweierpotenz(Exponent(x) - 52);
+    }
+    abschnitte_[static_cast<std::size_t>(anzahl_++)] = a;
 }
 
-double Kandidatenfolge::operator[](std::int32_t k) const {
+double Kandidatenfolge::operator[](std::int32_t k) {
+    while (k_ < k && anzahl_ > 0)
+        Weiter();
     int lo = 0;
     int hi = anzahl_;
     while (hi - lo > 1) {
@@ -69,47 +93,102 @@ double Kandidatenfolge::operator[](std::int32_t k) const {
             hi = mitte;
     }
     const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
-    return std::ldexp(static_cast<double>(a.m0 + static_cast<std::int64_t>(k - a.k0) * a.c), a.e);
+    return static_cast<double>(a.m0 + static_cast<std::int64_t>(k - a.k0) * a.c) * a.ulp;
+}
+
+std::int32_t Kandidatenfolge::ErsterUeber(long double x) {
+    if (!(x >= 0.0L))
+        return 0;
+    while (k_ < N_ && x_ <= x && anzahl_ > 0)
+        Weiter();
+    // The last piece that starts at or below x.
+    int lo = 0;
+    int hi = anzahl_;
+    while (hi - lo > 1) {
+        const int mitte = lo + (hi - lo) / 2;
+        const Abschnitt& a = abschnitte_[static_cast<std::size_t>(mitte)];
+        if (static_cast<long double>(a.m0) * a.ulp <= x)
+            lo = mitte;
+        else
+            hi = mitte;
+    }
+    const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
+    const long double schritte = a.c > 0 ? (x / a.ulp - a.m0) / a.c : a.laenge;
+    if (schritte >= a.laenge - 1)
+        return a.k0 + a.laenge;
+    return a.k0 + static_cast<std::int32_t>(schritte) + 1;
 }
 
 namespace {
 
-// The stepped search's passes, each decided by bisection: within a pass the residual grows with the
-// candidate, so the band |r| < tol is hit, if at all, by the first candidate whose residual is not
-// at or below -tol. The exact residual rises between neighbouring candidates by many orders of
-// magnitude more than its evaluation error, so the rounded residuals are ordered as well.
-template <class Residuum, class Wurzel, class Stufen>
-double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum residuum, Wurzel wurzel,
-                    Stufen stufen, SuchStatistik* stat) {
+// Where the residual reaches -tol, by Newton's method in extended precision. Both residuals are convex
+// and increasing, so iterates that start at or right of the root descend onto it. Only a guess for
+// the passes, which check their candidates themselves.
+template <class Ziel> long double Bandanfang(long double x, Ziel ziel, std::uint64_t& auswertungen) {
+    for (int i = 0; i < 100; ++i) {
+        const auto [f, df] = ziel(x);
+        ++auswertungen;
+        const long double weiter = x - f / df;
+        if (!std::isfinite(weiter))
+            return NAN;
+        // A start left of the root by rounding moves right once; after that a step that does not
+        // descend means the root is reached.
+        if (i > 0 && !(weiter < x))
+            return x;
+        x = weiter;
+    }
+    return x;
+}
+
+// The stepped search's passes. Within a pass the residual grows with the candidate (its exact rise
+// between neighbouring candidates exceeds its evaluation error by many orders of magnitude), so the
+// band |r| < tol is hit, if at all, by the first candidate whose residual is not at or below -tol.
+// That candidate is looked for next to the guess, then by galloping and bisection.
+template <class Residuum, class Ziel, class Wurzel, class Stufen>
+double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum residuum, long double start,
+                    Ziel ziel, Wurzel wurzel, Stufen stufen, SuchStatistik* stat) {
     SuchStatistik s;
     std::uint64_t echte = 0;
-    const auto unterBand = [&](double r) { return static_cast<long double>(r) <= -Toleranz; };
+    const long double anfang = Bandanfang(start, ziel, echte);
     for (s.Durchlaeufe = 1;; ++s.Durchlaeufe) {
         const double h = static_cast<double>(static_cast<long double>(bereich) / N);
-        const Kandidatenfolge folge(h, N);
-        if (!folge.Gueltig())
-            return stufen();
+        Kandidatenfolge folge(h, N);
         const bool letzter = N > maxN / 10;
-        const std::int32_t start = s.Durchlaeufe == 1 ? 0 : 1;
+        const std::int32_t erster = s.Durchlaeufe == 1 ? 0 : 1;
 
-        // First k in [start, N] with a residual not below the band; N + 1 if there is none.
-        std::int32_t lo = start - 1;
+        // lo: known below the band (or before the pass); hi: known not below it (or after the pass).
+        std::int32_t lo = erster - 1;
         std::int32_t hi = N + 1;
         double rHi = 0.0;
-        while (hi - lo > 1) {
-            const std::int32_t mitte = lo + (hi - lo) / 2;
-            const double r = residuum(folge[mitte]);
+        const auto pruefe = [&](std::int32_t k) {
+            const double r = residuum(folge[k]);
             ++echte;
-            if (unterBand(r)) {
-                lo = mitte;
+            if (static_cast<long double>(r) <= -Toleranz) {
+                lo = k;
             } else {
-                hi = mitte;
+                hi = k;
                 rHi = r;
             }
+        };
+        const std::int32_t tipp = std::isnan(anfang) ? erster : folge.ErsterUeber(anfang);
+        if (tipp > lo && tipp < hi)
+            pruefe(tipp);
+        const bool abwaerts = hi <= tipp;
+        for (std::int64_t weite = 1; hi - lo > 1; weite *= 2) {
+            const std::int64_t k = abwaerts ? hi - weite : lo + weite;
+            if (k <= lo || k >= hi)
+                break;
+            pruefe(static_cast<std::int32_t>(k));
+            if (abwaerts ? lo == k : hi == k)
+                break;
         }
+        while (hi - lo > 1)
+            pruefe(lo + (hi - lo) / 2);
+        if (!folge.Gueltig())
+            return stufen();
 
         if (hi <= N && std::fabs(static_cast<long double>(rHi)) < Toleranz) {
-            s.Auswertungen += static_cast<std::uint64_t>(hi - start + 1);
+            s.Auswertungen += static_cast<std::uint64_t>(hi - erster + 1);
             double x;
             if (hi == N && !letzter) {
                 // The last candidate is tested after the refinement: the new pass's first step is returned.
@@ -127,7 +206,7 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
                 *stat = s;
             return x;
         }
-        s.Auswertungen += static_cast<std::uint64_t>(N - start + 1);
+        s.Auswertungen += static_cast<std::uint64_t>(N - erster + 1);
         if (letzter) {
             s.Rueckfall = true;
             s.EchteAuswertungen = echte;
@@ -142,19 +221,37 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
 } // namespace
 
 double BerechneStromSchnell(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
-    // A negative load reverses the ordering the bisection relies on; callers never pass one.
+    // A negative load reverses the ordering the search relies on; the callers never pass one.
     if (std::signbit(R) && !std::isnan(R))
         return BerechneStromStufen(z, R, stat, maxN);
+    const long double Ik = z.Ik;
+    const long double I0 = z.I0;
+    const long double RL = R;
+    // Right of the root: where the load alone, or the diode alone, would bring the residual to -tol.
+    const long double start =
+        std::fmin(Ik - I0 * std::expm1(Toleranz / UT), (UT * std::log1p(Ik / I0) - Toleranz) / RL);
     return Schnellsuche(
-        z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); },
+        z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); }, start,
+        [&](long double b) {
+            return std::pair{RL * b - UT * std::log((Ik - b) / I0 + 1.0L) + Toleranz,
+                             RL + UT / (Ik - b + I0)};
+        },
         [&] { return WurzelStrom(z, R); }, [&] { return BerechneStromStufen(z, R, stat, maxN); }, stat);
 }
 
 double BerechneSpannungSchnell(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
     if (std::signbit(R) && !std::isnan(R))
         return BerechneSpannungStufen(z, R, stat, maxN);
+    const long double Ik = z.Ik;
+    const long double I0 = z.I0;
+    const long double RL = R;
+    const long double start = std::fmin(RL * (Ik - Toleranz), UT * std::log1p((Ik - Toleranz) / I0));
     return Schnellsuche(
-        z.UL, 10000, maxN, [&](double u) { return ResiduumSpannung(z, R, u); },
+        z.UL, 10000, maxN, [&](double u) { return ResiduumSpannung(z, R, u); }, start,
+        [&](long double u) {
+            const long double e = std::exp(u / UT);
+            return std::pair{u / RL - (Ik - I0 * (e - 1.0L)) + Toleranz, 1.0L / RL + I0 / UT * e};
+        },
         [&] { return WurzelSpannung(z, R); }, [&] { return BerechneSpannungStufen(z, R, stat, maxN); }, stat);
 }
 
