@@ -1,5 +1,6 @@
 #include "TPanel.h"
 
+#include "TAnwendung.h"
 #include "TGraphicControl.h"
 
 #include <QChildEvent>
@@ -213,8 +214,9 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         TGraphicControl* pressed = FPressed;
         FPressed = nullptr;
+        // An error in the handler ends it and is shown, as for every other event.
         if (pressed && ClickTarget(event->position().toPoint()) == pressed)
-            pressed->OnClick(pressed);
+            TAnwendung::Ausfuehren([pressed] { pressed->OnClick(pressed); });
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -224,7 +226,9 @@ void TPanel::mouseMoveEvent(QMouseEvent* event) {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TGraphicControl* c = *it;
         if (c->Visible() && c->BoundsRect().contains(p) && c->OnMouseMove) {
-            c->OnMouseMove(c, event->modifiers(), p.x() - c->Left(), p.y() - c->Top());
+            const Qt::KeyboardModifiers shift = event->modifiers();
+            TAnwendung::Ausfuehren(
+                [c, shift, p] { c->OnMouseMove(c, shift, p.x() - c->Left(), p.y() - c->Top()); });
             break;
         }
     }

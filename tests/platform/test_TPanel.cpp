@@ -1,4 +1,5 @@
 #include "PixelHelpers.h"
+#include "TAnwendung.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -180,6 +182,22 @@ TEST_F(PanelTest, ClickGoesToTheTopmostControlWithAHandler) {
     upper.Hide();
     click(QPointF(35, 10));
     EXPECT_EQ(clicked, &lower);
+}
+
+TEST_F(PanelTest, ErrorInAClickHandlerIsShownAndEndsOnlyTheHandler) {
+    Block block(&panel, QRect(0, 0, 60, 40), clWhite);
+    block.OnClick = [](void*) { throw std::runtime_error("kaputt"); };
+    QString shown;
+    TAnwendung::SetFehleranzeige([&](const QString&, const QString& text) { shown = text; });
+    const QPointF p(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, p, panel.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, panel.mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&panel, &press);
+    QApplication::sendEvent(&panel, &release);
+    TAnwendung::SetFehleranzeige(nullptr);
+    EXPECT_EQ(shown, QStringLiteral("kaputt."));
 }
 
 TEST_F(PanelTest, MouseMoveReportsControlCoordinates) {
