@@ -171,7 +171,7 @@ void TForm_Main::ErzeugeSteuerelemente() {
     Label3 = Beschriftung(GroupBox_Daten, 103, 360, 15, 13, "ab", Schrift(MsSansSerif, 11, true), clMaroon);
     Label4 = Beschriftung(GroupBox_Daten, 20, 290, 154, 20, "Generatorkennlinie", Schrift(MsSansSerif, 16, true),
                           clNavy);
-    Label5 = Beschriftung(GroupBox_Daten, 10, 430, 0, 13, "Lehrprogramm Physik, Version " SOLAR_VERSION,
+    Label5 = Beschriftung(GroupBox_Daten, 10, 430, 0, 13, "Lehrprogramm, Version " SOLAR_VERSION,
                           Schrift(MsSansSerif, 11, false, true), clBlack);
     Label5->setToolTip(QString::fromUtf8("Kennlinien einer Solarzelle – Version " SOLAR_VERSION));
 

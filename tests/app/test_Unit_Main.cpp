@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -26,13 +27,21 @@ namespace {
 
 QString Text(const TLabeledEdit* f) { return f->text(); }
 
+// Waits up to two seconds for a condition that the event loop brings about.
+bool Warte(const std::function<bool()>& bedingung) {
+    for (int i = 0; i < 200 && !bedingung(); ++i)
+        QTest::qWait(10);
+    return bedingung();
+}
+
 // The window shown (offscreen) and painted once, as the user first sees it.
 class FensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm_Main>();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         Zeichne();
         leer = Bild();
     }
@@ -287,13 +296,17 @@ TEST_F(FensterTest, LoeschschrittLaesstLueckenIn08Und10) {
     for (int x : kreuzung10)
         EXPECT_EQ(Pixel(x, z10), clWhite) << x;
     EXPECT_EQ(Pixel(150, 150), clWhite); // old hatch erased
-    // The seven segments are whole again.
+    // The seven segments are whole again: no white gap, only the new figures over them.
+    auto ganz = [&](int x, int y) {
+        const TColor c = Pixel(x, y);
+        return c == clBlack || c == clOlive || c == clRed;
+    };
     for (double y : {0.0, 0.2, 0.4, 0.6})
-        for (int x = Spalte(0) + 8; x < Spalte(1.4); x += 7)
-            EXPECT_EQ(Pixel(x, Zeile(y)), clBlack) << x << " " << y;
+        for (int x = Spalte(0); x < Spalte(1.4); ++x)
+            EXPECT_TRUE(ganz(x, Zeile(y))) << x << " " << y;
     for (double xw : {0.0, 0.5, 1.0})
-        for (int y = Zeile(1.1) + 1; y < Zeile(0) - 2; y += 7)
-            EXPECT_EQ(Pixel(Spalte(xw), y), clBlack) << xw << " " << y;
+        for (int y = Zeile(1.1) + 1; y <= Zeile(0); ++y)
+            EXPECT_TRUE(ganz(Spalte(xw), y)) << xw << " " << y;
 }
 
 TEST_F(FensterTest, DiagrammNeuLoeschtAllesUndDerNaechsteLoeschschrittNurUmriss) {
@@ -302,7 +315,9 @@ TEST_F(FensterTest, DiagrammNeuLoeschtAllesUndDerNaechsteLoeschschrittNurUmriss)
     Tippe("2");
     ASSERT_NE(Bild(), leer);
     const auto feldtexte = Felder();
+    // A mnemonic presses its button with a short animation.
     QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(Warte([&] { return form->ZFlaeche->Brush().Style() == bsClear; }));
     Zeichne();
     EXPECT_EQ(Bild(), leer);
     EXPECT_EQ(Felder(), feldtexte);
@@ -340,9 +355,11 @@ TEST_F(FensterTest, GetippteLasten) {
         form->Panel_Graph->RepaintNow();
         Tippe(QString::fromUtf8(f.text));
         const auto ist = Felder();
-        for (std::size_t i = 0; i < 4; ++i)
-            if (!f.felder[i].isEmpty())
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!f.felder[i].isEmpty()) {
                 EXPECT_EQ(ist[i], f.felder[i]) << f.text << " field " << i;
+            }
+        }
         EXPECT_EQ(Bild() != leer, f.gezeichnet) << f.text;
         EXPECT_EQ(Text(form->LabeledEdit_MPP), "0") << f.text;
     }
@@ -417,10 +434,9 @@ TEST_F(FensterTest, FehlerboxMitTitelUndPunktUndDasFensterLebtWeiter) {
     EXPECT_EQ(Text(form->LabeledEdit_U), "0,76");
 }
 
-TEST_F(FensterTest, AltBBeendetAltDDruecktNeu) {
+TEST_F(FensterTest, AltBBeendet) {
     QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Warte([&] { return !form->isVisible(); }));
 }
 
 } // namespace
