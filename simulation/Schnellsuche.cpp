@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace solar {
@@ -27,7 +28,7 @@ std::int64_t Signifikand(double x) {
 } // namespace
 
 Kandidatenfolge::Kandidatenfolge(double h, std::int32_t N) : h_(h), N_(N) {
-    if (!(std::isnormal(h) && h > 0.0 && h < 0x1p900) || N < 0)
+    if (!(h > 0x1p-900 && h < 0x1p900) || N < 0)
         return;
     Anhaengen(0, 0.0);
 }
@@ -83,6 +84,8 @@ void Kandidatenfolge::Anhaengen(std::int32_t k, double x) {
 double Kandidatenfolge::operator[](std::int32_t k) {
     while (k_ < k && anzahl_ > 0)
         Weiter();
+    if (anzahl_ == 0)
+        return 0.0;
     int lo = 0;
     int hi = anzahl_;
     while (hi - lo > 1) {
@@ -101,6 +104,8 @@ std::int32_t Kandidatenfolge::ErsterUeber(long double x) {
         return 0;
     while (k_ < N_ && x_ <= x && anzahl_ > 0)
         Weiter();
+    if (anzahl_ == 0)
+        return 0;
     // The last piece that starts at or below x.
     int lo = 0;
     int hi = anzahl_;
@@ -130,7 +135,7 @@ template <class Ziel> long double Bandanfang(long double x, Ziel ziel, std::uint
         ++auswertungen;
         const long double weiter = x - f / df;
         if (!std::isfinite(weiter))
-            return NAN;
+            return std::numeric_limits<long double>::quiet_NaN();
         // A start left of the root by rounding moves right once; after that a step that does not
         // descend means the root is reached.
         if (i > 0 && !(weiter < x))
@@ -153,6 +158,8 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
     for (s.Durchlaeufe = 1;; ++s.Durchlaeufe) {
         const double h = static_cast<double>(static_cast<long double>(bereich) / N);
         Kandidatenfolge folge(h, N);
+        if (!folge.Gueltig())
+            return stufen();
         const bool letzter = N > maxN / 10;
         const std::int32_t erster = s.Durchlaeufe == 1 ? 0 : 1;
 

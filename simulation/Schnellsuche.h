@@ -25,7 +25,7 @@ class Kandidatenfolge {
 public:
     Kandidatenfolge(double h, std::int32_t N);
 
-    // False when h is not a positive normal double of moderate size; such a folge has no candidates.
+    // False unless 2^-900 < h < 2^900 and N >= 0; such a folge has no candidates.
     bool Gueltig() const { return anzahl_ > 0; }
 
     // Candidate k, 0 <= k <= N. The pieces are found only as far as a question needs them.
@@ -59,7 +59,8 @@ private:
 };
 
 // Same results, bits and statistics as BerechneStromStufen / BerechneSpannungStufen, except that
-// EchteAuswertungen counts the residual evaluations made here (the fallback root's own not included).
+// EchteAuswertungen counts the residual evaluations made here, those for the first guess included and
+// the fallback root's own not.
 double BerechneStromSchnell(const Zellzustand& z, double R, SuchStatistik* stat = nullptr,
                             std::int32_t maxN = GroessteDurchlauflaenge);
 double BerechneSpannungSchnell(const Zellzustand& z, double R, SuchStatistik* stat = nullptr,

@@ -126,7 +126,7 @@ TEST(Kandidaten, ErsterUeber) {
 }
 
 TEST(Kandidaten, GrenzenDesSchritts) {
-    for (double h : {0.0, -1e-6, 1e-310, std::numeric_limits<double>::infinity(),
+    for (double h : {0.0, -1e-6, 1e-310, 0x1p-1000, std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(Kandidatenfolge(h, 1000).Gueltig()) << h;
     // The longest passes a 32-bit counter allows stay within the fixed room for pieces.
@@ -322,6 +322,10 @@ struct Beispiel {
     std::uint64_t auswertungen;
     std::int32_t index;
 };
+
+void PrintTo(const Beispiel& b, std::ostream* os) {
+    *os << (b.loeser == Loeser::Strom ? "current" : "voltage") << ", level " << b.stufe + 1 << ", R " << b.R;
+}
 
 class Schnellbeispiele : public testing::TestWithParam<Beispiel> {};
 
