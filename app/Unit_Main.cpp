@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QTabBar>
 
 #include <cmath>
 #include <numbers>
@@ -73,8 +74,8 @@ QLabel* Beschriftung(QWidget* parent, int x, int y, int w, int h, const char* te
     return label;
 }
 
-TLabel* DiagrammBeschriftung(TPanel* panel, int x, int y, int w, int h, const char* text, const QFont& schrift,
-                             bool transparent) {
+TLabel* DiagrammBeschriftung(TPanel* panel, int x, int y, int w, int h, const char* text,
+                             const QFont& schrift, bool transparent) {
     auto* label = new TLabel(panel);
     label->SetBounds(x, y, w, h);
     label->SetCaption(QString::fromUtf8(text));
@@ -84,7 +85,9 @@ TLabel* DiagrammBeschriftung(TPanel* panel, int x, int y, int w, int h, const ch
     return label;
 }
 
-QImage Bild(const char* name) { return QImage(QString::fromLatin1(name)); }
+QImage Bild(const char* name) {
+    return QImage(QString::fromLatin1(name));
+}
 
 } // namespace
 
@@ -165,12 +168,13 @@ void TForm_Main::ErzeugeSteuerelemente() {
     Faerbe(BitBtn_Schaltplan, clNavy);
 
     // Data group box.
-    Label1 = Beschriftung(GroupBox_Daten, 20, 350, 86, 20, "Leistung P", Schrift(MsSansSerif, 16, true), clMaroon);
+    Label1 =
+        Beschriftung(GroupBox_Daten, 20, 350, 86, 20, "Leistung P", Schrift(MsSansSerif, 16, true), clMaroon);
     Label2 = Beschriftung(GroupBox_Daten, 20, 320, 123, 20, "Lastwiderstand", Schrift(MsSansSerif, 16, true),
                           clOlive);
     Label3 = Beschriftung(GroupBox_Daten, 103, 360, 15, 13, "ab", Schrift(MsSansSerif, 11, true), clMaroon);
-    Label4 = Beschriftung(GroupBox_Daten, 20, 290, 154, 20, "Generatorkennlinie", Schrift(MsSansSerif, 16, true),
-                          clNavy);
+    Label4 = Beschriftung(GroupBox_Daten, 20, 290, 154, 20, "Generatorkennlinie",
+                          Schrift(MsSansSerif, 16, true), clNavy);
     Label5 = Beschriftung(GroupBox_Daten, 10, 430, 0, 13, "Lehrprogramm, Version " SOLAR_VERSION,
                           Schrift(MsSansSerif, 11, false, true), clBlack);
     Label5->setToolTip(QString::fromUtf8("Kennlinien einer Solarzelle – Version " SOLAR_VERSION));
@@ -251,13 +255,22 @@ void TForm_Main::ErzeugeSteuerelemente() {
 }
 
 void TForm_Main::SetzeTabReihenfolge() {
-    const QWidget* reihe[] = {TabControl_Hilfe,      TrackBar_Last,  RadioGroup_Beleuchtung->Item(0),
-                              LabeledEdit_UL,        LabeledEdit_Ik, LabeledEdit_MPP,
-                              BitBtn_Beenden,        BitBtn_Neu,     BitBtn_Schaltplan,
-                              LabeledEdit_U,         LabeledEdit_I,  LabeledEdit_P,
-                              LabeledEdit_R,         BitBtn_Hilfe};
+    QWidget* reihe[] = {TabControl_Hilfe->Tabs(),
+                        TrackBar_Last,
+                        RadioGroup_Beleuchtung->Item(0),
+                        LabeledEdit_UL,
+                        LabeledEdit_Ik,
+                        LabeledEdit_MPP,
+                        BitBtn_Beenden,
+                        BitBtn_Neu,
+                        BitBtn_Schaltplan,
+                        LabeledEdit_U,
+                        LabeledEdit_I,
+                        LabeledEdit_P,
+                        LabeledEdit_R,
+                        BitBtn_Hilfe};
     for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
-        setTabOrder(const_cast<QWidget*>(reihe[i]), const_cast<QWidget*>(reihe[i + 1]));
+        setTabOrder(reihe[i], reihe[i + 1]);
 }
 
 // The handlers are bound only after the layout's values are in place, so creating the window raises no event.
@@ -286,7 +299,9 @@ void TForm_Main::showEvent(QShowEvent* event) {
     }
 }
 
-std::string TForm_Main::Dezimaltrenner() const { return QLocale().decimalPoint().toStdString(); }
+std::string TForm_Main::Dezimaltrenner() const {
+    return QLocale().decimalPoint().toStdString();
+}
 
 void TForm_Main::ZeigeZahl(TLabeledEdit* feld, double wert) {
     feld->SetText(QString::fromStdString(solar::AllgemeinesFormat(wert, Dezimaltrenner())));
@@ -303,7 +318,9 @@ void TForm_Main::FormCreate(void*) {
     FZustand.RLast = solar::RLastTabelle;
 }
 
-void TForm_Main::BitBtn_BeendenClick(void*) { close(); }
+void TForm_Main::BitBtn_BeendenClick(void*) {
+    close();
+}
 
 void TForm_Main::RadioGroup_BeleuchtungClick(void*) {
     solar::Zellzustand& z = FZustand.Zelle;
@@ -376,7 +393,9 @@ void TForm_Main::ZeichneLastgerade(double R, double laenge) {
     ZFlaeche->PolarLinie(0, 0, winkel, laenge);
 }
 
-void TForm_Main::ZeichneLeistung(double U, double I) { ZFlaeche->Rechteck(0, 0, I, U); }
+void TForm_Main::ZeichneLeistung(double U, double I) {
+    ZFlaeche->Rechteck(0, 0, I, U);
+}
 
 void TForm_Main::ZeichneLeistungMaroon(double U, double I, double, double) {
     ZFlaeche->Brush().SetStyle(bsFDiagonal);
@@ -410,7 +429,9 @@ void TForm_Main::LabeledEdit_IDblClick(void*) {}
 void TForm_Main::LabeledEdit_RDblClick(void*) {
     const std::string sep = Dezimaltrenner();
     const std::string getippt = LabeledEdit_R->Text().toStdString();
-    auto zeige = [](TLabeledEdit* feld, const std::string& text) { feld->SetText(QString::fromStdString(text)); };
+    auto zeige = [](TLabeledEdit* feld, const std::string& text) {
+        feld->SetText(QString::fromStdString(text));
+    };
     try {
         const std::optional<double> R = solar::LeseZahl(getippt, sep);
         if (!R) {
@@ -463,7 +484,9 @@ void TForm_Main::BitBtn_SchaltplanClick(void*) {
         Image_Plan->Show();
 }
 
-void TForm_Main::Image_PlanClick(void*) { Image_Plan->Hide(); }
+void TForm_Main::Image_PlanClick(void*) {
+    Image_Plan->Hide();
+}
 
 void TForm_Main::BitBtn_HilfeClick(void*) {
     if (!TabControl_Hilfe->isHidden()) {
@@ -482,8 +505,8 @@ void TForm_Main::BitBtn_HilfeClick(void*) {
 }
 
 void TForm_Main::TabControl_HilfeChange(void*) {
-    TImage* seiten[] = {Image_Hilfe_Generator, Image_Hilfe_Daten, Image_Hilfe_Schaltplan, Image_Hilfe_Diagramm,
-                        Image_Hilfe_Programm};
+    TImage* seiten[] = {Image_Hilfe_Generator, Image_Hilfe_Daten, Image_Hilfe_Schaltplan,
+                        Image_Hilfe_Diagramm, Image_Hilfe_Programm};
     const int index = TabControl_Hilfe->TabIndex();
     if (index < 0 || index >= static_cast<int>(std::size(seiten)))
         return;

@@ -23,9 +23,9 @@ class TTrackBar;
 
 // What the window's unit keeps between events.
 struct TUnitMainZustand {
-    solar::Zellzustand Zelle;     // UL, Ik, I0, PMpp of the chosen level
+    solar::Zellzustand Zelle;       // UL, Ik, I0, PMpp of the chosen level
     std::array<double, 30> RLast{}; // load of track bar position p at index p - 1
-    double RAlt = 0;              // load, voltage and current last drawn by the track bar
+    double RAlt = 0;                // load, voltage and current last drawn by the track bar
     double UAlt = 0;
     double IAlt = 0;
     bool NachLeerlauf = false; // rectangles maroon after open circuit until short circuit

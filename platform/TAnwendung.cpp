@@ -25,7 +25,9 @@ Fehleranzeige& AnzeigeSpeicher() {
     return anzeige;
 }
 
-void ZeigeFehler(const QString& meldung) { AnzeigeSpeicher()(Title(), Fehlertext(meldung)); }
+void ZeigeFehler(const QString& meldung) {
+    AnzeigeSpeicher()(Title(), Fehlertext(meldung));
+}
 
 } // namespace
 
@@ -33,7 +35,9 @@ void SetTitle(const QString& title) {
     TitelSpeicher() = title;
 }
 
-QString Title() { return TitelSpeicher(); }
+QString Title() {
+    return TitelSpeicher();
+}
 
 QString Fehlertext(const QString& meldung) {
     if (!meldung.isEmpty() && meldung.back() > QChar(u'.'))

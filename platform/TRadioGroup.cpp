@@ -57,6 +57,7 @@ void TRadioGroup::Anordnen() {
     for (int i = 0; i < n; ++i) {
         const int spalte = i / zeilen;
         const int zeile = i % zeilen;
-        Item(i)->setGeometry(8 + spalte * spaltenBreite, oben + zeile * zeilenHoehe, spaltenBreite - 2, zeilenHoehe);
+        Item(i)->setGeometry(8 + spalte * spaltenBreite, oben + zeile * zeilenHoehe, spaltenBreite - 2,
+                             zeilenHoehe);
     }
 }

@@ -13,6 +13,8 @@ TTabControl::TTabControl(QWidget* parent) : TPanel(parent), FTabs(new QTabBar(th
     FTabs->setDrawBase(true);
     FTabs->setExpanding(false);
     FTabs->setUsesScrollButtons(true);
+    // Narrow tabs, so that all five captions of the help pages fit into one row.
+    FTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
     FTabs->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(FTabs);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int) {
@@ -30,7 +32,9 @@ void TTabControl::SetTabs(const QStringList& tabs) {
     FProgramm = false;
 }
 
-int TTabControl::TabIndex() const { return FTabs->currentIndex(); }
+int TTabControl::TabIndex() const {
+    return FTabs->currentIndex();
+}
 
 void TTabControl::SetTabIndex(int index) {
     FProgramm = true;

@@ -25,7 +25,9 @@
 
 namespace {
 
-QString Text(const TLabeledEdit* f) { return f->text(); }
+QString Text(const TLabeledEdit* f) {
+    return f->text();
+}
 
 // Waits up to two seconds for a condition that the event loop brings about.
 bool Warte(const std::function<bool()>& bedingung) {
@@ -189,10 +191,12 @@ struct Zeile1 {
 
 TEST_F(FensterTest, PositionstabelleStufe1PerTasteUndProgramm) {
     const Zeile1 tabelle[] = {
-        {1, "0", "0", "1,3", "0"},           {2, "0,22", "0,29", "1,3", "0,37"}, {5, "0,3", "0,39", "1,3", "0,51"},
-        {8, "0,39", "0,51", "1,3", "0,66"},  {9, "0,43", "0,56", "1,29", "0,72"}, {11, "0,51", "0,64", "1,25", "0,8"},
-        {12, "0,56", "0,67", "1,19", "0,8"}, {18, "1", "0,74", "0,74", "0,54"},  {20, "3,3", "0,76", "0,23", "0,18"},
-        {29, "330", "0,77", "0", "0"},       {30, "unendlich", "0,77", "0", "0"},
+        {1, "0", "0", "1,3", "0"},           {2, "0,22", "0,29", "1,3", "0,37"},
+        {5, "0,3", "0,39", "1,3", "0,51"},   {8, "0,39", "0,51", "1,3", "0,66"},
+        {9, "0,43", "0,56", "1,29", "0,72"}, {11, "0,51", "0,64", "1,25", "0,8"},
+        {12, "0,56", "0,67", "1,19", "0,8"}, {18, "1", "0,74", "0,74", "0,54"},
+        {20, "3,3", "0,76", "0,23", "0,18"}, {29, "330", "0,77", "0", "0"},
+        {30, "unendlich", "0,77", "0", "0"},
     };
     // By keyboard: Home goes to position 1, then single steps to the right.
     Taste(Qt::Key_Home);
@@ -207,7 +211,8 @@ TEST_F(FensterTest, PositionstabelleStufe1PerTasteUndProgramm) {
     for (auto it = std::rbegin(tabelle); it != std::rend(tabelle); ++it) {
         form->TrackBar_Last->SetPosition(it->position == 30 ? 29 : it->position);
         form->TrackBar_Last->SetPosition(it->position);
-        EXPECT_EQ(Felder(), (std::vector<QString>{it->R, it->U, it->I, it->P})) << "Position " << it->position;
+        EXPECT_EQ(Felder(), (std::vector<QString>{it->R, it->U, it->I, it->P}))
+            << "Position " << it->position;
     }
 }
 

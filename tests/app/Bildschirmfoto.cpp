@@ -1,0 +1,55 @@
+// Draws the screenshots under docs/: the window at start, after a few load changes, with the
+// circuit picture, and with the help page "Schaltplan".
+#include "TAnwendung.h"
+#include "TBitBtn.h"
+#include "TLabeledEdit.h"
+#include "TPanel.h"
+#include "TTabControl.h"
+#include "TTrackBar.h"
+#include "Unit_Main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+void Speichere(TForm_Main& form, const QDir& ziel, const char* name) {
+    QApplication::processEvents();
+    form.Panel_Graph->Update();
+    form.grab().save(ziel.filePath(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TAnwendung::RegistriereSchriftersatz();
+    TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
+    const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    TForm_Main form;
+    form.show();
+    QApplication::processEvents();
+    Speichere(form, ziel, "fenster_start.png");
+
+    for (int taste = 0; taste < 18; ++taste)
+        QTest::keyClick(form.TrackBar_Last, Qt::Key_Left);
+    form.TrackBar_Last->SetPosition(18);
+    form.LabeledEdit_R->setText(QStringLiteral("2"));
+    QTest::mouseDClick(form.LabeledEdit_R, Qt::LeftButton);
+    form.TrackBar_Last->SetPosition(11);
+    Speichere(form, ziel, "fenster.png");
+
+    QTest::mouseClick(form.BitBtn_Schaltplan, Qt::LeftButton);
+    Speichere(form, ziel, "fenster_schaltplan.png");
+
+    QTest::mouseClick(form.BitBtn_Hilfe, Qt::LeftButton);
+    const QRect reiter = form.TabControl_Hilfe->Tabs()->tabRect(2);
+    QTest::mouseClick(form.TabControl_Hilfe->Tabs(), Qt::LeftButton, {}, reiter.center());
+    Speichere(form, ziel, "hilfe_schaltplan.png");
+    return 0;
+}

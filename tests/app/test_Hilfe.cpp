@@ -1,0 +1,210 @@
+#include "TAnwendung.h"
+#include "TBitBtn.h"
+#include "TImage.h"
+#include "TLabeledEdit.h"
+#include "TPanel.h"
+#include "TTabControl.h"
+#include "TTrackBar.h"
+#include "Unit_Main.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class HilfeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm_Main>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Zeichne();
+        leer = Bild();
+        form->TabControl_Hilfe->OnChange = [this](void* s) {
+            ++wechsel;
+            form->TabControl_HilfeChange(s);
+        };
+    }
+
+    void Zeichne() {
+        QApplication::processEvents();
+        form->Panel_Graph->Update();
+    }
+    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
+    TColor Pixel(int x, int y) const { return form->Panel_Graph->Pixel(x, y); }
+    void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void WaehleReiter(int index) {
+        QTabBar* tabs = form->TabControl_Hilfe->Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+    // Which page images are visible, in the order of the tabs.
+    std::vector<bool> Seiten() const {
+        return {form->Image_Hilfe_Generator->Visible(), form->Image_Hilfe_Daten->Visible(),
+                form->Image_Hilfe_Schaltplan->Visible(), form->Image_Hilfe_Diagramm->Visible(),
+                form->Image_Hilfe_Programm->Visible()};
+    }
+
+    std::unique_ptr<TForm_Main> form;
+    QImage leer;
+    int wechsel = 0;
+};
+
+TEST_F(HilfeTest, SchaltplanKnopfUndKlickAufDasBild) {
+    Klick(form->BitBtn_Schaltplan);
+    EXPECT_TRUE(form->Image_Plan->Visible());
+    Zeichne();
+    EXPECT_NE(Bild(), leer);
+    Klick(form->BitBtn_Schaltplan);
+    EXPECT_FALSE(form->Image_Plan->Visible());
+    Zeichne();
+    EXPECT_EQ(Bild(), leer);
+
+    Klick(form->BitBtn_Schaltplan);
+    Zeichne();
+    // A click on the shown picture hides it; "Schaltplan" shows it again.
+    QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_FALSE(form->Image_Plan->Visible());
+    Klick(form->BitBtn_Schaltplan);
+    EXPECT_TRUE(form->Image_Plan->Visible());
+}
+
+TEST_F(HilfeTest, BildVerstecktLoeschtNurInSeinemRechteck) {
+    Klick(form->BitBtn_Schaltplan);
+    Zeichne();
+    form->TrackBar_Last->SetPosition(18); // 1 Ohm: the load line crosses the picture
+    const QRect bild = form->Image_Plan->BoundsRect();
+    QPoint innen, aussen;
+    for (int y = bild.top(); y <= bild.bottom() && innen.isNull(); ++y)
+        for (int x = bild.left(); x <= bild.right(); ++x)
+            if (Pixel(x, y) == clOlive) {
+                innen = QPoint(x, y);
+                break;
+            }
+    for (int y = bild.bottom() + 5; y < 300 && aussen.isNull(); ++y)
+        for (int x = 100; x < 300; ++x)
+            if (Pixel(x, y) == clOlive) {
+                aussen = QPoint(x, y);
+                break;
+            }
+    ASSERT_FALSE(innen.isNull());
+    ASSERT_FALSE(aussen.isNull());
+    const QPoint schraffur(150, 150); // a hatch pixel of the rectangle, outside the picture
+    ASSERT_EQ(Pixel(schraffur.x(), schraffur.y()), clRed);
+
+    QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, bild.center());
+    Zeichne();
+    EXPECT_FALSE(form->Image_Plan->Visible());
+    EXPECT_EQ(Pixel(innen.x(), innen.y()), leer.pixel(innen) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(aussen.x(), aussen.y()), clOlive);
+    EXPECT_EQ(Pixel(schraffur.x(), schraffur.y()), clRed);
+    // Inside the picture's rectangle the diagram is as clean as at start.
+    const QImage jetzt = Bild();
+    for (int y = bild.top(); y <= bild.bottom(); ++y)
+        for (int x = bild.left(); x <= bild.right(); ++x)
+            ASSERT_EQ(jetzt.pixel(x, y), leer.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(HilfeTest, HilfeOeffnetImmerAufGeneratortyp) {
+    Klick(form->BitBtn_Hilfe);
+    EXPECT_FALSE(form->TabControl_Hilfe->isHidden());
+    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Diagramm");
+    EXPECT_EQ(form->TabControl_Hilfe->TabIndex(), 0);
+    EXPECT_EQ(Seiten(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(wechsel, 0);
+
+    WaehleReiter(2);
+    EXPECT_EQ(wechsel, 1);
+    EXPECT_EQ(Seiten(), (std::vector<bool>{false, false, true, false, false}));
+    WaehleReiter(2); // the tab already chosen: nothing
+    EXPECT_EQ(wechsel, 1);
+    WaehleReiter(4);
+    EXPECT_EQ(Seiten(), (std::vector<bool>{false, false, false, false, true}));
+    WaehleReiter(2);
+
+    Klick(form->BitBtn_Hilfe);
+    EXPECT_TRUE(form->TabControl_Hilfe->isHidden());
+    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Hilfe");
+    const int vorher = wechsel;
+    Klick(form->BitBtn_Hilfe);
+    EXPECT_EQ(wechsel, vorher); // selecting tab 0 from the program raises no change
+    EXPECT_EQ(form->TabControl_Hilfe->TabIndex(), 0);
+    EXPECT_EQ(Seiten(), (std::vector<bool>{true, false, false, false, false}));
+}
+
+TEST_F(HilfeTest, SchaltplanSeiteZeigtDasGestreckteGeneratorbild) {
+    Klick(form->BitBtn_Hilfe);
+    WaehleReiter(2);
+    QApplication::processEvents();
+    form->TabControl_Hilfe->Update();
+    const QImage seite = form->TabControl_Hilfe->Image();
+    const QRect r = form->Image_Hilfe_Schaltplan->BoundsRect();
+    ASSERT_EQ(r, QRect(10, 40, 411, 371));
+    const QImage bild = form->Image_Hilfe_Schaltplan->Picture();
+    ASSERT_EQ(bild.size(), QSize(200, 150));
+    // Stretched without smoothing: each screen pixel is the nearest picture pixel, black or white.
+    int schwarz = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            const TColor c = seite.pixel(r.left() + x, r.top() + y) & 0xFFFFFF;
+            ASSERT_TRUE(c == clBlack || c == clWhite) << x << "," << y;
+            schwarz += c == clBlack;
+        }
+    EXPECT_GT(schwarz, 1000);
+    // The empty pages show nothing but the page background.
+    WaehleReiter(1);
+    QApplication::processEvents();
+    form->TabControl_Hilfe->Update();
+    const QImage leereSeite = form->TabControl_Hilfe->Image();
+    EXPECT_EQ(leereSeite.pixel(r.center()), leereSeite.pixel(r.topLeft()));
+}
+
+TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {
+    form->TrackBar_Last->SetPosition(18);
+    form->TrackBar_Last->SetPosition(12);
+    const std::vector<QString> felder = {form->LabeledEdit_R->text(), form->LabeledEdit_U->text(),
+                                         form->LabeledEdit_I->text(), form->LabeledEdit_P->text(),
+                                         form->LabeledEdit_MPP->text()};
+    Klick(form->BitBtn_Hilfe);
+    // "Schaltplan" while the pages are open: no visible change until they close.
+    Klick(form->BitBtn_Schaltplan);
+    EXPECT_TRUE(form->Image_Plan->Visible());
+    // The covered track bar keeps working from the keyboard; the drawing stays invisible.
+    form->TrackBar_Last->setFocus();
+    QTest::keyClick(form->TrackBar_Last, Qt::Key_Right);
+    EXPECT_EQ(form->TrackBar_Last->Position(), 13);
+    EXPECT_EQ(form->LabeledEdit_R->text(), "0,62");
+
+    Klick(form->BitBtn_Hilfe);
+    Zeichne();
+    EXPECT_EQ(form->LabeledEdit_R->text(), "0,62");
+    EXPECT_EQ(form->LabeledEdit_MPP->text(), felder[4]);
+    // Only the circuit picture differs from the clean diagram; no operating point is left.
+    const QImage jetzt = Bild();
+    const QRect bild = form->Image_Plan->BoundsRect();
+    for (int y = 0; y < jetzt.height(); ++y)
+        for (int x = 0; x < jetzt.width(); ++x)
+            if (!bild.contains(x, y)) {
+                ASSERT_EQ(jetzt.pixel(x, y), leer.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_EQ(Pixel(bild.left() + 30, bild.top() + 28), clBlack); // the loop's top left corner
+}
+
+TEST_F(HilfeTest, TrackBarBleibtUnterDenHilfeseitenInDerTabReihenfolge) {
+    Klick(form->BitBtn_Hilfe);
+    form->TabControl_Hilfe->setFocus();
+    ASSERT_TRUE(form->TabControl_Hilfe->Tabs()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->TrackBar_Last)
+        << QApplication::focusWidget()->metaObject()->className();
+    QTest::keyClick(form->TrackBar_Last, Qt::Key_Left);
+    EXPECT_EQ(form->TrackBar_Last->Position(), 29);
+    EXPECT_EQ(form->LabeledEdit_R->text(), "330");
+}
+
+} // namespace
