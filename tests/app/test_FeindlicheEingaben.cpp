@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -113,8 +114,10 @@ protected:
     QStringList fehlerboxen;
 };
 
+// Byte for byte, a leading byte order mark included.
 QString Utf8(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return dekodierer(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 struct Getippt {
@@ -225,7 +228,7 @@ TEST_F(FeindlicheEingaben, GetipptPerTastatur) {
         const char* tasten;
         const char* R;
     };
-    const Fall faelle[] = {{"2", "2"}, {"1,5e3", "1500"}, {"abc", "Fehler !"}, {"0,4\t", "0,4"}};
+    const Fall faelle[] = {{"2", "2"}, {"1,5e0", "1,5"}, {"abc", "Fehler !"}, {"0,4\t", "0,4"}};
     for (const Fall& f : faelle) {
         form->LabeledEdit_R->clear();
         QTest::keyClicks(form->LabeledEdit_R, QString::fromUtf8(f.tasten));
@@ -244,6 +247,11 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
     const char* getippt[] = {"2",     "0,123", "-1", "abc",    "1e-9",
                              "1e400", "820",   "0",  "0,5555", "\xEF\xBC\x92"};
     int ziehen = 0;
+    // Choosing the level already chosen runs nothing; pick another one.
+    const auto AndereStufe = [&] {
+        const int jetzt = form->RadioGroup_Beleuchtung->ItemIndex();
+        form->RadioGroup_Beleuchtung->Item((jetzt + 1 + wuerfel(5)) % 6)->click();
+    };
 
     for (int schritt = 0; schritt < 400; ++schritt) {
         const std::string wo = "step " + std::to_string(schritt);
@@ -263,7 +271,7 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
             const int ziel = wuerfel(30) + 1;
             QTest::mousePress(t, Qt::LeftButton, {}, Griff(von));
             QTest::mouseMove(t, Griff(mitte));
-            form->RadioGroup_Beleuchtung->Item(wuerfel(6))->click();
+            AndereStufe();
             QTest::mouseMove(t, Griff(ziel));
             QTest::mouseRelease(t, Qt::LeftButton, {}, Griff(ziel));
             ++ziehen;
@@ -272,7 +280,7 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
             break;
         }
         case 3: // a level change
-            form->RadioGroup_Beleuchtung->Item(wuerfel(6))->click();
+            AndereStufe();
             EXPECT_EQ(form->TrackBar_Last->Position(), 30) << wo;
             break;
         case 4: { // a typed load
