@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication anwendung(argc, argv);
     TAnwendung::RegistriereSchriftersatz();
+    QApplication::setApplicationVersion(QStringLiteral(SOLAR_VERSION));
     TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
     TForm_Main Form_Main;
     Form_Main.show();
