@@ -1,5 +1,8 @@
 #include "Arbeitspunkt.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Suche.h"
 #include "Zahlanzeige.h"
 
@@ -12,6 +15,11 @@ double Produkt(double a, double b) {
 }
 double Quotient(double a, double b) {
     return static_cast<double>(static_cast<long double>(a) / b);
+}
+// The cell's current at the voltage U.
+double Zellstrom(const Zellzustand& z, double U) {
+    return static_cast<double>(static_cast<long double>(z.Ik) -
+                               z.I0 * (std::exp(static_cast<long double>(U) / UT) - 1.0L));
 }
 
 Feldtexte NegativTexte() {
@@ -30,7 +38,9 @@ Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R) {
     } else if (R > 0 && R < 0.4) {
         a.Bereich = Lastbereich::Spannungssuche;
         a.U = BerechneSpannung(z, R);
-        a.I = Quotient(a.U, R);
+        // A subnormal voltage has too few digits for U/R; at the operating point U/R is the cell's own
+        // current at U, which stays exact.
+        a.I = a.U >= std::numeric_limits<double>::min() ? Quotient(a.U, R) : Zellstrom(z, a.U);
         a.P = Produkt(a.U, a.I);
     } else if (R >= 820) {
         a.Bereich = Lastbereich::Leerlauf;

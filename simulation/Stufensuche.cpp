@@ -15,11 +15,11 @@ long double ResiduumSpannungL(const Zellzustand& z, long double R, long double u
 }
 
 // Both residuals grow strictly on [0, ende]; halve until the bracket cannot shrink any further.
-template <class F>
-double Bisektion(F f, long double ende) {
+template <class F> double Bisektion(F f, long double ende) {
     long double lo = 0.0L;
     long double hi = ende;
-    for (int i = 0; i < 200; ++i) {
+    // Ends when the bracket stops shrinking: at most the exponent range of long double plus its digits.
+    for (int i = 0; i < 20000; ++i) {
         const long double mid = lo + (hi - lo) / 2.0L;
         if (mid <= lo || mid >= hi)
             break;
@@ -82,7 +82,9 @@ double Stufensuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum r
 
 } // namespace
 
-double ResiduumStrom(const Zellzustand& z, double R, double b) { return static_cast<double>(ResiduumStromL(z, R, b)); }
+double ResiduumStrom(const Zellzustand& z, double R, double b) {
+    return static_cast<double>(ResiduumStromL(z, R, b));
+}
 
 double ResiduumSpannung(const Zellzustand& z, double R, double u) {
     return static_cast<double>(ResiduumSpannungL(z, R, u));
@@ -98,8 +100,8 @@ double WurzelSpannung(const Zellzustand& z, double R) {
 
 double BerechneStromStufen(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
     return Stufensuche(
-        z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); }, [&] { return WurzelStrom(z, R); },
-        stat);
+        z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); },
+        [&] { return WurzelStrom(z, R); }, stat);
 }
 
 double BerechneSpannungStufen(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
