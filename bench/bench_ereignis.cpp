@@ -23,8 +23,10 @@ void BM_SchieberEreignis(benchmark::State& state, int position) {
     }
 }
 
+// The longest search among the track bar's loads.
 BENCHMARK_CAPTURE(BM_SchieberEreignis, 330_Ohm_Stufe_1, 29)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SchieberEreignis, 1_Ohm_Stufe_1, 18)->Unit(benchmark::kMicrosecond);
+// The largest rectangle to erase and hatch.
+BENCHMARK_CAPTURE(BM_SchieberEreignis, 0_51_Ohm_Stufe_1, 11)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
