@@ -398,22 +398,22 @@ void TForm_Main::ZeichneLeistung(double U, double I) {
 }
 
 void TForm_Main::ZeichneLeistungMaroon(double U, double I, double, double) {
-    ZFlaeche->Brush().SetStyle(bsFDiagonal);
-    ZFlaeche->Brush().SetColor(clMaroon);
-    ZeichneLeistung(U, I);
-    ZFlaeche->Brush().SetStyle(bsClear);
-    ZFlaeche->Brush().SetColor(clWhite);
-    ZFlaeche->Pen().SetColor(clMaroon);
-    ZFlaeche->Pen().SetWidth(1);
+    ZeichneLeistungIn(clMaroon, U, I);
 }
 
 void TForm_Main::ZeichneLeistungRot(double U, double I, double, double) {
+    ZeichneLeistungIn(clRed, U, I);
+}
+
+// Hatched in the colour, then the brush ends solid white and the pen in the colour, as the erase step
+// expects.
+void TForm_Main::ZeichneLeistungIn(TColor farbe, double U, double I) {
     ZFlaeche->Brush().SetStyle(bsFDiagonal);
-    ZFlaeche->Brush().SetColor(clRed);
+    ZFlaeche->Brush().SetColor(farbe);
     ZeichneLeistung(U, I);
     ZFlaeche->Brush().SetStyle(bsClear);
     ZFlaeche->Brush().SetColor(clWhite);
-    ZFlaeche->Pen().SetColor(clRed);
+    ZFlaeche->Pen().SetColor(farbe);
     ZFlaeche->Pen().SetWidth(1);
 }
 

@@ -2,6 +2,7 @@
 // The main window: the fixed layout, the cell state and operating-point memory, and every handler.
 
 #include "Arbeitspunkt.h"
+#include "Farben.h"
 #include "Zelle.h"
 
 #include <QWidget>
@@ -103,6 +104,7 @@ private:
     void ZeichneLeistung(double U, double I);
     void ZeichneLeistungMaroon(double U, double I, double P, double R);
     void ZeichneLeistungRot(double U, double I, double P, double R);
+    void ZeichneLeistungIn(TColor farbe, double U, double I);
     void ZeigeZahl(TLabeledEdit* feld, double wert);
 
     std::string Dezimaltrenner() const;

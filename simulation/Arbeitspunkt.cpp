@@ -52,7 +52,11 @@ Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R) {
     return a;
 }
 
-Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) {
+namespace {
+
+// The two paths differ only in the decimals of R and in what stands in the R field at short circuit.
+Feldtexte Texte(const Arbeitspunkt& a, int rDezimalen, std::string_view rKurzschluss,
+                std::string_view dezimaltrenner) {
     if (a.Bereich == Lastbereich::Negativ)
         return NegativTexte();
     Feldtexte t;
@@ -61,10 +65,10 @@ Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) 
         t.R = "unendlich";
         break;
     case Lastbereich::Kurzschluss:
-        t.R = "0";
+        t.R = std::string(rKurzschluss);
         break;
     default:
-        t.R = ZahlText(a.R, 3, dezimaltrenner);
+        t.R = ZahlText(a.R, rDezimalen, dezimaltrenner);
         break;
     }
     t.U = ZahlText(a.U, 2, dezimaltrenner);
@@ -73,25 +77,14 @@ Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) 
     return t;
 }
 
+} // namespace
+
+Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) {
+    return Texte(a, 3, "0", dezimaltrenner);
+}
+
 Feldtexte TexteEingabe(const Arbeitspunkt& a, std::string_view getippt, std::string_view dezimaltrenner) {
-    if (a.Bereich == Lastbereich::Negativ)
-        return NegativTexte();
-    Feldtexte t;
-    switch (a.Bereich) {
-    case Lastbereich::Leerlauf:
-        t.R = "unendlich";
-        break;
-    case Lastbereich::Kurzschluss:
-        t.R = std::string(getippt);
-        break;
-    default:
-        t.R = ZahlText(a.R, 2, dezimaltrenner);
-        break;
-    }
-    t.U = ZahlText(a.U, 2, dezimaltrenner);
-    t.I = ZahlText(a.I, 2, dezimaltrenner);
-    t.P = ZahlText(a.P, 2, dezimaltrenner);
-    return t;
+    return Texte(a, 2, getippt, dezimaltrenner);
 }
 
 bool IstMpp(const Arbeitspunkt& a, const Zellzustand& z) {
