@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds all tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them, with the leak
+# check on: the window tests start, drive and close whole windows, so a leak of the program shows here.
+# Leaks entirely inside system libraries (fonts, Qt's platform plugins, GLib) are suppressed by
+# scripts/lsan.supp; nothing of the program's own code is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-asan
+sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
+cmake --build "$build"
+
+supp="$(pwd)/scripts/lsan.supp"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
+ctest --test-dir "$build" --output-on-failure -LE long -j "$(nproc)"
