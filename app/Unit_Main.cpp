@@ -113,7 +113,12 @@ TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent) {
     TrackBar_Last->setFocus();
 }
 
-TForm_Main::~TForm_Main() = default;
+// The window owns its controls; graphic controls are no Qt objects, so their panels do not free them.
+TForm_Main::~TForm_Main() {
+    for (TPanel* panel : findChildren<TPanel*>())
+        while (!panel->Controls().empty())
+            delete panel->Controls().back();
+}
 
 void TForm_Main::ErzeugeSteuerelemente() {
     QWidget* c = FClient;
