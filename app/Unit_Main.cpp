@@ -445,6 +445,11 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
         }
         const solar::Arbeitspunkt ap = solar::BerechneArbeitspunkt(FZustand.Zelle, *R);
         const solar::Feldtexte t = solar::TexteEingabe(ap, getippt, sep);
+        auto zeigeIPU = [&] {
+            zeige(LabeledEdit_I, t.I);
+            zeige(LabeledEdit_P, t.P);
+            zeige(LabeledEdit_U, t.U);
+        };
         switch (ap.Bereich) {
         case solar::Lastbereich::Stromsuche:
         case solar::Lastbereich::Spannungssuche:
@@ -455,20 +460,14 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
             ZFlaeche->Brush().SetStyle(bsClear);
             ZFlaeche->Brush().SetColor(clWhite);
             ZeichneLastgerade(ap.R, static_cast<double>(static_cast<long double>(FZustand.Zelle.UL) + 6.0L));
-            zeige(LabeledEdit_I, t.I);
-            zeige(LabeledEdit_P, t.P);
-            zeige(LabeledEdit_U, t.U);
+            zeigeIPU();
             break;
         case solar::Lastbereich::Leerlauf:
             zeige(LabeledEdit_R, t.R);
-            zeige(LabeledEdit_I, t.I);
-            zeige(LabeledEdit_P, t.P);
-            zeige(LabeledEdit_U, t.U);
+            zeigeIPU();
             break;
         case solar::Lastbereich::Kurzschluss:
-            zeige(LabeledEdit_I, t.I);
-            zeige(LabeledEdit_P, t.P);
-            zeige(LabeledEdit_U, t.U);
+            zeigeIPU(); // the R field keeps the text as typed
             break;
         case solar::Lastbereich::Negativ:
             zeige(LabeledEdit_U, t.U);
