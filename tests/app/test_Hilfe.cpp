@@ -1,3 +1,4 @@
+#include "Fensterprobe.h"
 #include "TAnwendung.h"
 #include "TBitBtn.h"
 #include "TImage.h"
@@ -17,27 +18,16 @@
 
 namespace {
 
-class HilfeTest : public ::testing::Test {
+class HilfeTest : public Fensterprobe {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm_Main>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        Zeichne();
-        leer = Bild();
+        Fensterprobe::SetUp();
         form->TabControl_Hilfe->OnChange = [this](void* s) {
             ++wechsel;
             form->TabControl_HilfeChange(s);
         };
     }
 
-    void Zeichne() {
-        QApplication::processEvents();
-        form->Panel_Graph->Update();
-    }
-    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
-    TColor Pixel(int x, int y) const { return form->Panel_Graph->Pixel(x, y); }
     void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void WaehleReiter(int index) {
         QTabBar* tabs = form->TabControl_Hilfe->Tabs();
@@ -50,8 +40,6 @@ protected:
                 form->Image_Hilfe_Programm->Visible()};
     }
 
-    std::unique_ptr<TForm_Main> form;
-    QImage leer;
     int wechsel = 0;
 };
 

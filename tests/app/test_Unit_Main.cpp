@@ -1,3 +1,4 @@
+#include "Fensterprobe.h"
 #include "MyKoordinatensystem.h"
 #include "MyZeichenflaeche.h"
 #include "TAnwendung.h"
@@ -36,26 +37,8 @@ bool Warte(const std::function<bool()>& bedingung) {
     return bedingung();
 }
 
-// The window shown (offscreen) and painted once, as the user first sees it.
-class FensterTest : public ::testing::Test {
+class FensterTest : public Fensterprobe {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm_Main>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        Zeichne();
-        leer = Bild();
-    }
-    void TearDown() override { TAnwendung::SetFehleranzeige({}); }
-
-    void Zeichne() {
-        QApplication::processEvents();
-        form->Panel_Graph->Update();
-    }
-    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
-    // A pixel of the diagram panel.
-    TColor Pixel(int x, int y) const { return form->Panel_Graph->Image().pixel(x, y) & 0xFFFFFF; }
     // Panel pixel of a world point, by the drawing surface's mapping.
     int Spalte(double I) const { return form->ZFlaeche->Left() + form->ZFlaeche->XPixel(I); }
     int Zeile(double U) const { return form->ZFlaeche->Top() + form->ZFlaeche->YPixel(U); }
@@ -65,17 +48,6 @@ protected:
         for (int i = 0; i < mal; ++i)
             QTest::keyClick(form->TrackBar_Last, static_cast<Qt::Key>(key));
     }
-    void Tippe(const QString& text) {
-        form->LabeledEdit_R->setText(text);
-        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
-    }
-    std::vector<QString> Felder() const {
-        return {Text(form->LabeledEdit_R), Text(form->LabeledEdit_U), Text(form->LabeledEdit_I),
-                Text(form->LabeledEdit_P)};
-    }
-
-    std::unique_ptr<TForm_Main> form;
-    QImage leer;
 };
 
 TEST_F(FensterTest, StartZustand) {

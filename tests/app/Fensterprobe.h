@@ -1,0 +1,50 @@
+#pragma once
+// The main window shown offscreen and painted once, as the user first sees it, with the helpers the
+// window tests share.
+
+#include "TAnwendung.h"
+#include "TLabeledEdit.h"
+#include "TPanel.h"
+#include "Unit_Main.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class Fensterprobe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm_Main>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Zeichne();
+        leer = Bild();
+    }
+    void TearDown() override { TAnwendung::SetFehleranzeige({}); }
+
+    // Serves the pending repaints of the diagram panel.
+    void Zeichne() {
+        QApplication::processEvents();
+        form->Panel_Graph->Update();
+    }
+    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
+    // A pixel of the diagram panel.
+    TColor Pixel(int x, int y) const { return form->Panel_Graph->Pixel(x, y); }
+    void Tippe(const QString& text) {
+        form->LabeledEdit_R->setText(text);
+        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+    }
+    // The data fields R, U, I, P.
+    std::vector<QString> Felder() const {
+        return {form->LabeledEdit_R->text(), form->LabeledEdit_U->text(), form->LabeledEdit_I->text(),
+                form->LabeledEdit_P->text()};
+    }
+
+    std::unique_ptr<TForm_Main> form;
+    QImage leer; // the diagram panel right after start
+};
