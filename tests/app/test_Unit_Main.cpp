@@ -124,6 +124,14 @@ TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
     EXPECT_EQ(form->Zustand().Zelle.UL, 0.77);
 }
 
+TEST_F(FensterTest, StufePerTastatur) {
+    form->RadioGroup_Beleuchtung->Item(0)->setFocus();
+    QTest::keyClick(form->RadioGroup_Beleuchtung->Item(0), Qt::Key_Down);
+    EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), 1);
+    EXPECT_EQ(Text(form->LabeledEdit_UL), "0,75");
+    EXPECT_EQ(form->Zustand().Zelle.PMpp, 0.72);
+}
+
 TEST_F(FensterTest, StufenwechselSonstLaeuftSchieberVerschachteltBei820) {
     Taste(Qt::Key_Left, 12); // position 18, 1 Ohm
     ASSERT_EQ(form->TrackBar_Last->Position(), 18);
