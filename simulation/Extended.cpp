@@ -1,0 +1,345 @@
+#include "Extended.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <ostream>
+
+namespace solar {
+
+using breit::U128;
+
+namespace {
+
+constexpr std::uint64_t Oberstes = std::uint64_t{1} << 63;
+constexpr std::uint16_t VorzeichenBit = 0x8000;
+// Biased exponent field of m * 2^e when m's top bit is bit 63: e + 63 + Bias.
+constexpr std::int64_t Versatz = 63 + Extended::Bias;
+
+enum class Art { Null, Endlich, Unendlich, NaN };
+
+// value = (-1)^negativ * m * 2^e with m's top bit set (finite, nonzero values only).
+struct Zerlegt {
+    Art art;
+    bool negativ;
+    std::int64_t e;
+    std::uint64_t m;
+};
+
+Zerlegt Zerlege(Extended x) {
+    Zerlegt z{Art::Null, x.Negativ(), 0, 0};
+    const int feld = x.ExponentFeld();
+    const std::uint64_t s = x.Signifikand();
+    if (feld == Extended::MaxExponentFeld) {
+        z.art = (s << 1) == 0 ? Art::Unendlich : Art::NaN;
+        return z;
+    }
+    if (s == 0)
+        return z;
+    z.art = Art::Endlich;
+    const int lz = std::countl_zero(s);
+    z.m = s << lz;
+    z.e = (feld == 0 ? 1 : feld) - Versatz - lz; // subnormals share the smallest normal exponent
+    return z;
+}
+
+Extended Null(bool negativ) {
+    return Extended::AusBits(negativ ? VorzeichenBit : 0, 0);
+}
+
+// m * 2^e (with m's top bit at bit 127) rounded to nearest, ties to even; lost bits beyond m in kleben.
+Extended RundenNormiert(bool negativ, std::int64_t e, U128 m, bool kleben) {
+    const std::uint16_t vz = negativ ? VorzeichenBit : 0;
+    std::int64_t feld = e + 64 + Versatz; // of the top 64 bits
+    if (feld >= Extended::MaxExponentFeld)
+        return Extended::Unendlich(negativ);
+    std::int64_t schieben = 64;
+    if (feld <= 0) {
+        schieben += 1 - feld;
+        feld = 0;
+    }
+    std::uint64_t q = 0;
+    bool halb = false;
+    bool rest = kleben;
+    if (schieben < 128) {
+        q = breit::Tief(m >> schieben);
+        halb = ((m >> (schieben - 1)) & 1) != 0;
+        rest = rest || (m & ((static_cast<U128>(1) << (schieben - 1)) - 1)) != 0;
+    } else if (schieben == 128) {
+        halb = (m >> 127) != 0;
+        rest = rest || (m & ((static_cast<U128>(1) << 127) - 1)) != 0;
+    } else {
+        rest = true; // m is nonzero
+    }
+    if (halb && (rest || (q & 1) != 0)) {
+        if (q == ~std::uint64_t{0}) {
+            q = Oberstes;
+            ++feld;
+            if (feld >= Extended::MaxExponentFeld)
+                return Extended::Unendlich(negativ);
+        } else {
+            ++q;
+            if (feld == 0 && q == Oberstes)
+                feld = 1; // a subnormal rounded up into the normal range
+        }
+    }
+    return Extended::AusBits(static_cast<std::uint16_t>(vz | feld), q);
+}
+
+// Ordering key of the magnitude: exponent field, then significand (subnormals have no leading bit).
+U128 Betrag(Extended x) {
+    return breit::Aus(x.ExponentFeld(), x.Signifikand());
+}
+
+} // namespace
+
+Extended::Extended(double d) {
+    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const bool negativ = (bits >> 63) != 0;
+    const int feld = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    if (feld == 0x7FF) {
+        *this = m == 0 ? Unendlich(negativ) : NaN();
+        return;
+    }
+    if (feld == 0 && m == 0) {
+        *this = Null(negativ);
+        return;
+    }
+    int e = -1074;
+    if (feld != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = feld - 1075;
+    }
+    const int lz = std::countl_zero(m);
+    sig_ = m << lz;
+    se_ = static_cast<std::uint16_t>((negativ ? VorzeichenBit : 0) | (e - lz + Versatz));
+}
+
+Extended::Extended(std::int64_t n) {
+    const bool negativ = n < 0;
+    const std::uint64_t betrag = negativ ? ~static_cast<std::uint64_t>(n) + 1 : static_cast<std::uint64_t>(n);
+    *this = Runden(negativ, 0, betrag, false);
+}
+
+Extended Extended::Runden(bool negativ, std::int64_t exponent, U128 m, bool kleben) {
+    if (m == 0)
+        return Null(negativ);
+    const int lz = breit::FuehrendeNullen(m);
+    return RundenNormiert(negativ, exponent - lz, m << lz, kleben);
+}
+
+Extended Extended::Unendlich(bool negativ) {
+    return AusBits(static_cast<std::uint16_t>((negativ ? VorzeichenBit : 0) | MaxExponentFeld), Oberstes);
+}
+
+Extended Extended::NaN() {
+    return AusBits(MaxExponentFeld, Oberstes | (Oberstes >> 1));
+}
+
+double Extended::ZuDouble() const {
+    const Zerlegt z = Zerlege(*this);
+    const std::uint64_t vz = z.negativ ? Oberstes : 0;
+    switch (z.art) {
+    case Art::NaN:
+        return std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0000});
+    case Art::Unendlich:
+        return std::bit_cast<double>(vz | std::uint64_t{0x7FF0'0000'0000'0000});
+    case Art::Null:
+        return std::bit_cast<double>(vz);
+    case Art::Endlich:
+        break;
+    }
+    const std::int64_t oben = z.e + 63; // exponent of the top bit
+    if (oben > 1023)
+        return std::bit_cast<double>(vz | std::uint64_t{0x7FF0'0000'0000'0000});
+    // Bits of m below 2^-1074, or beyond 53 significant ones, are rounded off.
+    const std::int64_t weg = oben >= -1022 ? 11 : -1074 - z.e;
+    std::uint64_t q = 0;
+    bool halb = false;
+    bool rest = false;
+    if (weg <= 64) {
+        q = weg == 64 ? 0 : z.m >> weg;
+        halb = ((z.m >> (weg - 1)) & 1) != 0;
+        rest = (z.m & ((std::uint64_t{1} << (weg - 1)) - 1)) != 0;
+    }
+    if (halb && (rest || (q & 1) != 0))
+        ++q;
+    if (oben < -1022) // subnormal; q == 2^52 is the smallest normal, with the same bits
+        return std::bit_cast<double>(vz | q);
+    std::int64_t exp = oben;
+    if (q == std::uint64_t{1} << 53) {
+        q >>= 1;
+        ++exp;
+        if (exp > 1023)
+            return std::bit_cast<double>(vz | std::uint64_t{0x7FF0'0000'0000'0000});
+    }
+    return std::bit_cast<double>(vz | (static_cast<std::uint64_t>(exp + 1023) << 52) |
+                                 (q & ((std::uint64_t{1} << 52) - 1)));
+}
+
+Extended operator+(Extended a, Extended b) {
+    const Zerlegt x = Zerlege(a);
+    const Zerlegt y = Zerlege(b);
+    if (x.art == Art::NaN || y.art == Art::NaN)
+        return Extended::NaN();
+    if (x.art == Art::Unendlich || y.art == Art::Unendlich) {
+        if (x.art == Art::Unendlich && y.art == Art::Unendlich && x.negativ != y.negativ)
+            return Extended::NaN();
+        return x.art == Art::Unendlich ? a : b;
+    }
+    if (y.art == Art::Null)
+        return x.art == Art::Null ? Null(x.negativ && y.negativ) : a;
+    if (x.art == Art::Null)
+        return b;
+    const bool aGroesser = x.e > y.e || (x.e == y.e && x.m >= y.m);
+    const Zerlegt& g = aGroesser ? x : y;
+    const Zerlegt& k = aGroesser ? y : x;
+    // One bit of headroom for the carry; 63 guard bits below and a sticky bit make one rounding exact.
+    const U128 G = static_cast<U128>(g.m) << 63;
+    const U128 K = breit::RechtsKlebend(static_cast<U128>(k.m) << 63, static_cast<int>(std::min<std::int64_t>(g.e - k.e, 200)));
+    if (g.negativ == k.negativ)
+        return Extended::Runden(g.negativ, g.e - 63, G + K);
+    const U128 d = G - K;
+    if (d == 0)
+        return Null(false);
+    return Extended::Runden(g.negativ, g.e - 63, d);
+}
+
+Extended operator-(Extended a, Extended b) {
+    return a + -b;
+}
+
+Extended operator*(Extended a, Extended b) {
+    const Zerlegt x = Zerlege(a);
+    const Zerlegt y = Zerlege(b);
+    const bool negativ = x.negativ != y.negativ;
+    if (x.art == Art::NaN || y.art == Art::NaN)
+        return Extended::NaN();
+    if (x.art == Art::Unendlich || y.art == Art::Unendlich) {
+        if (x.art == Art::Null || y.art == Art::Null)
+            return Extended::NaN();
+        return Extended::Unendlich(negativ);
+    }
+    if (x.art == Art::Null || y.art == Art::Null)
+        return Null(negativ);
+    return Extended::Runden(negativ, x.e + y.e, breit::Mal(x.m, y.m));
+}
+
+Extended operator/(Extended a, Extended b) {
+    const Zerlegt x = Zerlege(a);
+    const Zerlegt y = Zerlege(b);
+    const bool negativ = x.negativ != y.negativ;
+    if (x.art == Art::NaN || y.art == Art::NaN)
+        return Extended::NaN();
+    if (x.art == Art::Unendlich)
+        return y.art == Art::Unendlich ? Extended::NaN() : Extended::Unendlich(negativ);
+    if (y.art == Art::Unendlich)
+        return Null(negativ);
+    if (y.art == Art::Null)
+        return x.art == Art::Null ? Extended::NaN() : Extended::Unendlich(negativ);
+    if (x.art == Art::Null)
+        return Null(negativ);
+    // Two 64-bit quotient digits and the remainder's sticky bit: 64 bits, a round bit and more.
+    const U128 z1 = static_cast<U128>(x.m) << 64;
+    const U128 q1 = z1 / y.m;
+    const U128 r1 = z1 % y.m;
+    const U128 z2 = r1 << 64;
+    const std::uint64_t q2 = breit::Tief(z2 / y.m);
+    const bool r2 = z2 % y.m != 0;
+    if (breit::Hoch(q1) == 0)
+        return Extended::Runden(negativ, x.e - y.e - 128, breit::Aus(breit::Tief(q1), q2), r2);
+    return Extended::Runden(negativ, x.e - y.e - 127, (q1 << 63) | (q2 >> 1), r2 || (q2 & 1) != 0);
+}
+
+bool operator==(Extended a, Extended b) {
+    if (a.IstNaN() || b.IstNaN())
+        return false;
+    if (a.IstNull() && b.IstNull())
+        return true;
+    return a.VorzeichenExponent() == b.VorzeichenExponent() && a.Signifikand() == b.Signifikand();
+}
+
+bool operator<(Extended a, Extended b) {
+    if (a.IstNaN() || b.IstNaN() || (a.IstNull() && b.IstNull()))
+        return false;
+    if (a.Negativ() != b.Negativ())
+        return a.Negativ();
+    return a.Negativ() ? Betrag(b) < Betrag(a) : Betrag(a) < Betrag(b);
+}
+
+Extended Abs(Extended x) {
+    return Extended::AusBits(static_cast<std::uint16_t>(x.VorzeichenExponent() & 0x7FFF), x.Signifikand());
+}
+
+Extended NaechsteGanzzahl(Extended x) {
+    const Zerlegt z = Zerlege(x);
+    if (z.art != Art::Endlich || z.e >= 0)
+        return x;
+    if (z.e < -64)
+        return Null(z.negativ); // below one half
+    const int s = static_cast<int>(-z.e);
+    std::uint64_t q = s == 64 ? 0 : z.m >> s;
+    const bool halb = ((z.m >> (s - 1)) & 1) != 0;
+    const bool rest = (z.m & ((std::uint64_t{1} << (s - 1)) - 1)) != 0;
+    if (halb && (rest || (q & 1) != 0))
+        ++q;
+    return Extended::Runden(z.negativ, 0, q);
+}
+
+Extended MalZweihoch(Extended x, int n) {
+    const Zerlegt z = Zerlege(x);
+    if (z.art != Art::Endlich)
+        return x;
+    return Extended::Runden(z.negativ, z.e + n, z.m);
+}
+
+Extended Min(Extended a, Extended b) {
+    if (a.IstNaN())
+        return b;
+    if (b.IstNaN())
+        return a;
+    return b < a ? b : a;
+}
+
+std::int64_t GanzzahlTeil(Extended x) {
+    const Zerlegt z = Zerlege(x);
+    if (z.art == Art::NaN || z.art == Art::Null || (z.art == Art::Endlich && z.e <= -64))
+        return 0;
+    if (z.art == Art::Unendlich || z.e >= 0 || (z.m >> -z.e) > static_cast<std::uint64_t>(INT64_MAX))
+        return z.negativ ? INT64_MIN : INT64_MAX;
+    const auto betrag = static_cast<std::int64_t>(z.m >> -z.e);
+    return z.negativ ? -betrag : betrag;
+}
+
+std::string Extended::Text() const {
+    const Zerlegt z = Zerlege(*this);
+    std::string t = z.negativ ? "-" : "";
+    switch (z.art) {
+    case Art::NaN:
+        return "nan";
+    case Art::Unendlich:
+        return t + "inf";
+    case Art::Null:
+        return t + "0";
+    case Art::Endlich:
+        break;
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string ziffern;
+    for (int i = 60; i >= 0; i -= 4)
+        ziffern += Hex[(z.m >> i) & 0xF];
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+    t += "0x";
+    t += ziffern[0];
+    if (ziffern.size() > 1)
+        t += "." + ziffern.substr(1);
+    return t + "p" + std::to_string(z.e + 60);
+}
+
+void PrintTo(Extended x, std::ostream* os) {
+    *os << x.Text();
+}
+
+} // namespace solar
