@@ -11,15 +11,14 @@ namespace solar {
 namespace {
 
 double Produkt(double a, double b) {
-    return static_cast<double>(static_cast<long double>(a) * b);
+    return (Extended(a) * Extended(b)).ZuDouble();
 }
 double Quotient(double a, double b) {
-    return static_cast<double>(static_cast<long double>(a) / b);
+    return (Extended(a) / Extended(b)).ZuDouble();
 }
 // The cell's current at the voltage U.
 double Zellstrom(const Zellzustand& z, double U) {
-    return static_cast<double>(static_cast<long double>(z.Ik) -
-                               z.I0 * (std::exp(static_cast<long double>(U) / UT) - 1.0L));
+    return (Extended(z.Ik) - z.I0 * (Exp(Extended(U) / UT) - Extended::Eins())).ZuDouble();
 }
 
 Feldtexte NegativTexte() {

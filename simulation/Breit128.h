@@ -35,4 +35,32 @@ inline constexpr U128 RechtsKlebend(U128 x, int s) {
     return (x >> s) | (raus != 0 ? 1 : 0);
 }
 
+// (hoch * 2^64 + tief) / v and its remainder, for v with its top bit set and hoch < v: long division
+// in 32-bit digits, so that only the processor's 64-bit division is needed (128-bit division is a
+// slow library call everywhere).
+inline constexpr std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t v, std::uint64_t& rest) {
+    constexpr std::uint64_t B = std::uint64_t{1} << 32;
+    const std::uint64_t v1 = v >> 32;
+    const std::uint64_t v0 = v & (B - 1);
+    const std::uint64_t t1 = tief >> 32;
+    const std::uint64_t t0 = tief & (B - 1);
+    // Each digit estimated from the divisor's upper half is at most two too large.
+    const auto ziffer = [&](std::uint64_t oben, std::uint64_t naechste) {
+        std::uint64_t q = oben / v1;
+        std::uint64_t r = oben - q * v1;
+        while (q >= B || q * v0 > ((r << 32) | naechste)) {
+            --q;
+            r += v1;
+            if (r >= B)
+                break;
+        }
+        return q;
+    };
+    const std::uint64_t q1 = ziffer(hoch, t1);
+    const std::uint64_t mitte = (hoch << 32) + t1 - q1 * v; // modulo 2^64: the true value fits
+    const std::uint64_t q0 = ziffer(mitte, t0);
+    rest = (mitte << 32) + t0 - q0 * v;
+    return (q1 << 32) | q0;
+}
+
 } // namespace solar::breit

@@ -30,6 +30,12 @@ Zerlegt Zerlege(Extended x) {
     Zerlegt z{Art::Null, x.Negativ(), 0, 0};
     const int feld = x.ExponentFeld();
     const std::uint64_t s = x.Signifikand();
+    if (feld != 0 && feld != Extended::MaxExponentFeld) {
+        z.art = Art::Endlich; // normal: the leading bit is set
+        z.m = s;
+        z.e = feld - Versatz;
+        return z;
+    }
     if (feld == Extended::MaxExponentFeld) {
         z.art = (s << 1) == 0 ? Art::Unendlich : Art::NaN;
         return z;
@@ -53,6 +59,19 @@ Extended RundenNormiert(bool negativ, std::int64_t e, U128 m, bool kleben) {
     std::int64_t feld = e + 64 + Versatz; // of the top 64 bits
     if (feld >= Extended::MaxExponentFeld)
         return Extended::Unendlich(negativ);
+    if (feld > 0) {
+        // The common case: a normal result, the lower half decides.
+        std::uint64_t q = breit::Hoch(m);
+        const std::uint64_t t = breit::Tief(m);
+        if (t > Oberstes || (t == Oberstes && (kleben || (q & 1) != 0))) {
+            if (++q == 0) {
+                q = Oberstes;
+                if (++feld >= Extended::MaxExponentFeld)
+                    return Extended::Unendlich(negativ);
+            }
+        }
+        return Extended::AusBits(static_cast<std::uint16_t>(vz | feld), q);
+    }
     std::int64_t schieben = 64;
     if (feld <= 0) {
         schieben += 1 - feld;
@@ -93,27 +112,23 @@ U128 Betrag(Extended x) {
 
 } // namespace
 
-Extended::Extended(double d) {
+Extended Extended::AusDoubleSonderfall(double d) {
+    Extended x;
     const auto bits = std::bit_cast<std::uint64_t>(d);
     const bool negativ = (bits >> 63) != 0;
     const int feld = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    if (feld == 0x7FF) {
-        *this = m == 0 ? Unendlich(negativ) : NaN();
-        return;
-    }
-    if (feld == 0 && m == 0) {
-        *this = Null(negativ);
-        return;
-    }
+    if (feld == 0x7FF)
+        return m == 0 ? Unendlich(negativ) : NaN();
+    if (feld == 0 && m == 0)
+        return Null(negativ);
     int e = -1074;
     if (feld != 0) {
         m |= std::uint64_t{1} << 52;
         e = feld - 1075;
     }
     const int lz = std::countl_zero(m);
-    sig_ = m << lz;
-    se_ = static_cast<std::uint16_t>((negativ ? VorzeichenBit : 0) | (e - lz + Versatz));
+    return AusBits(static_cast<std::uint16_t>((negativ ? VorzeichenBit : 0) | (e - lz + Versatz)), m << lz);
 }
 
 Extended::Extended(std::int64_t n) {
@@ -137,7 +152,7 @@ Extended Extended::NaN() {
     return AusBits(MaxExponentFeld, Oberstes | (Oberstes >> 1));
 }
 
-double Extended::ZuDouble() const {
+double Extended::ZuDoubleSonderfall() const {
     const Zerlegt z = Zerlege(*this);
     const std::uint64_t vz = z.negativ ? Oberstes : 0;
     switch (z.art) {
@@ -178,7 +193,7 @@ double Extended::ZuDouble() const {
                                  (q & ((std::uint64_t{1} << 52) - 1)));
 }
 
-Extended operator+(Extended a, Extended b) {
+Extended Extended::SummeAllgemein(Extended a, Extended b) {
     const Zerlegt x = Zerlege(a);
     const Zerlegt y = Zerlege(b);
     if (x.art == Art::NaN || y.art == Art::NaN)
@@ -206,11 +221,7 @@ Extended operator+(Extended a, Extended b) {
     return Extended::Runden(g.negativ, g.e - 63, d);
 }
 
-Extended operator-(Extended a, Extended b) {
-    return a + -b;
-}
-
-Extended operator*(Extended a, Extended b) {
+Extended Extended::ProduktAllgemein(Extended a, Extended b) {
     const Zerlegt x = Zerlege(a);
     const Zerlegt y = Zerlege(b);
     const bool negativ = x.negativ != y.negativ;
@@ -240,16 +251,16 @@ Extended operator/(Extended a, Extended b) {
         return x.art == Art::Null ? Extended::NaN() : Extended::Unendlich(negativ);
     if (x.art == Art::Null)
         return Null(negativ);
-    // Two 64-bit quotient digits and the remainder's sticky bit: 64 bits, a round bit and more.
-    const U128 z1 = static_cast<U128>(x.m) << 64;
-    const U128 q1 = z1 / y.m;
-    const U128 r1 = z1 % y.m;
-    const U128 z2 = r1 << 64;
-    const std::uint64_t q2 = breit::Tief(z2 / y.m);
-    const bool r2 = z2 % y.m != 0;
-    if (breit::Hoch(q1) == 0)
-        return Extended::Runden(negativ, x.e - y.e - 128, breit::Aus(breit::Tief(q1), q2), r2);
-    return Extended::Runden(negativ, x.e - y.e - 127, (q1 << 63) | (q2 >> 1), r2 || (q2 & 1) != 0);
+    // x.m / y.m lies in (1/2, 2): a leading quotient bit, 64 more, and the remainder for rounding.
+    const bool eins = x.m >= y.m;
+    std::uint64_t rest = 0;
+    const std::uint64_t q = breit::Teile(eins ? x.m - y.m : x.m, 0, y.m, rest);
+    if (eins)
+        return Extended::Runden(negativ, x.e - y.e - 127, breit::Aus(std::uint64_t{1} << 63 | q >> 1, q << 63), rest != 0);
+    // The next quotient bit from the remainder: set when at least half the divisor remains.
+    const bool halb = rest >= y.m - rest;
+    const std::uint64_t uebrig = halb ? rest - (y.m - rest) : rest;
+    return Extended::Runden(negativ, x.e - y.e - 128, breit::Aus(q, halb ? std::uint64_t{1} << 63 : 0), uebrig != 0);
 }
 
 bool operator==(Extended a, Extended b) {

@@ -4,6 +4,7 @@
 // rounded to nearest with ties to even. Built on integers only, so the same inputs give the same bits
 // on every processor and compiler; the hardware's long double is never used.
 
+#include <bit>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -19,7 +20,16 @@ public:
 
     constexpr Extended() = default; // +0
     // Exact: every double is an extended value.
-    Extended(double d); // NOLINT(google-explicit-constructor): doubles widen silently, as in the formulas
+    Extended(double d) { // NOLINT(google-explicit-constructor): doubles widen silently, as in the formulas
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        const auto feld = static_cast<std::uint16_t>((bits >> 52) & 0x7FF);
+        if (feld != 0 && feld != 0x7FF) {
+            sig_ = (bits << 11) | (std::uint64_t{1} << 63);
+            se_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (feld + Bias - 1023));
+        } else {
+            *this = AusDoubleSonderfall(d);
+        }
+    }
     explicit Extended(std::int64_t n); // exact
     explicit Extended(int n) : Extended(static_cast<std::int64_t>(n)) {}
 
@@ -34,13 +44,25 @@ public:
     constexpr std::uint64_t Signifikand() const { return sig_; }
 
     // Correctly rounded to double (ties to even), subnormal doubles and overflow to infinity included.
-    double ZuDouble() const;
+    double ZuDouble() const {
+        const int feld = ExponentFeld();
+        if (feld > Bias - 1022 && feld < Bias + 1023) {
+            // A normal double: the lower 11 bits decide, and a carry may reach the exponent.
+            const std::uint64_t rest = sig_ & 0x7FF;
+            std::uint64_t bits = (static_cast<std::uint64_t>(feld - Bias + 1023) << 52) + ((sig_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+            if (rest > 0x400 || (rest == 0x400 && (bits & 1) != 0))
+                ++bits;
+            return std::bit_cast<double>(bits | (static_cast<std::uint64_t>(se_ & 0x8000) << 48));
+        }
+        return ZuDoubleSonderfall();
+    }
     explicit operator double() const { return ZuDouble(); }
 
     // The value (-1)^negativ * m * 2^exponent rounded once to extended; kleben says that nonzero bits
     // lie below m's lowest bit (the true value is slightly larger in magnitude than m * 2^exponent).
     static Extended Runden(bool negativ, std::int64_t exponent, breit::U128 m, bool kleben = false);
 
+    static constexpr Extended Eins() { return AusBits(Bias, std::uint64_t{1} << 63); }
     static Extended Unendlich(bool negativ = false);
     static Extended NaN();
 
@@ -51,9 +73,26 @@ public:
     constexpr bool IstEndlich() const { return ExponentFeld() != MaxExponentFeld; }
     constexpr bool IstNull() const { return IstEndlich() && sig_ == 0; }
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
+    // The common case inline: normal operands and a normal result. Everything else, in the source.
+    friend Extended operator+(Extended a, Extended b) {
+        Extended r;
+        return BeideNormal(a, b) && SummeNormal(a, b, r) ? r : SummeAllgemein(a, b);
+    }
+    friend Extended operator-(Extended a, Extended b) { return a + -b; }
+    friend Extended operator*(Extended a, Extended b) {
+        if (BeideNormal(a, b)) {
+            breit::U128 p = breit::Mal(a.sig_, b.sig_);
+            std::int64_t feld = std::int64_t{a.ExponentFeld()} + b.ExponentFeld() - Bias + 1;
+            if (breit::Hoch(p) >> 63 == 0) {
+                p <<= 1;
+                --feld;
+            }
+            Extended r;
+            if (RundeNormal(a.Negativ() != b.Negativ(), feld, p, false, r))
+                return r;
+        }
+        return ProduktAllgemein(a, b);
+    }
     friend Extended operator/(Extended a, Extended b);
     friend constexpr Extended operator-(Extended a) {
         a.se_ ^= 0x8000;
@@ -75,6 +114,86 @@ public:
     std::string Text() const;
 
 private:
+    static Extended AusDoubleSonderfall(double d);
+    double ZuDoubleSonderfall() const;
+    static Extended SummeAllgemein(Extended a, Extended b);
+    static Extended ProduktAllgemein(Extended a, Extended b);
+
+    static constexpr bool BeideNormal(Extended a, Extended b) {
+        return static_cast<unsigned>(a.ExponentFeld() - 1) < MaxExponentFeld - 1 &&
+               static_cast<unsigned>(b.ExponentFeld() - 1) < MaxExponentFeld - 1;
+    }
+
+    // m (top bit set) with the exponent field feld of its upper half, rounded; false unless the result
+    // is normal.
+    static constexpr bool RundeNormal(bool negativ, std::int64_t feld, breit::U128 m, bool kleben, Extended& r) {
+        std::uint64_t q = breit::Hoch(m);
+        const std::uint64_t t = breit::Tief(m);
+        constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+        if (t > halb || (t == halb && (kleben || (q & 1) != 0))) {
+            if (++q == 0) {
+                q = halb;
+                ++feld;
+            }
+        }
+        if (feld < 1 || feld >= MaxExponentFeld)
+            return false;
+        r = AusBits(static_cast<std::uint16_t>((negativ ? 0x8000 : 0) | feld), q);
+        return true;
+    }
+
+    // Both normal; false when the result is not (cancellation into the subnormals).
+    static constexpr bool SummeNormal(Extended a, Extended b, Extended& r) {
+        const bool aGroesser = a.ExponentFeld() > b.ExponentFeld() ||
+                               (a.ExponentFeld() == b.ExponentFeld() && a.sig_ >= b.sig_);
+        const Extended g = aGroesser ? a : b;
+        const Extended k = aGroesser ? b : a;
+        const int d = g.ExponentFeld() - k.ExponentFeld();
+        if (d >= 66) {
+            // k is below a quarter of g's last place, and of the half-size place below a power of two.
+            r = g;
+            return true;
+        }
+        if (d < 64) {
+            // k aligned to g fits two words exactly; the sum or difference then needs one rounding.
+            const std::uint64_t kh = k.sig_ >> d;
+            const std::uint64_t kl = d == 0 ? 0 : k.sig_ << (64 - d);
+            if (g.Negativ() == k.Negativ()) {
+                const std::uint64_t h = g.sig_ + kh;
+                if (h < kh) // carry: one bit more
+                    return RundeNormal(g.Negativ(), g.ExponentFeld() + 1,
+                                       breit::Aus((h >> 1) | (std::uint64_t{1} << 63), (h << 63) | (kl >> 1)),
+                                       (kl & 1) != 0, r);
+                return RundeNormal(g.Negativ(), g.ExponentFeld(), breit::Aus(h, kl), false, r);
+            }
+            const std::uint64_t l = 0 - kl;
+            const std::uint64_t h = g.sig_ - kh - (kl != 0 ? 1 : 0);
+            if (h == 0 && l == 0) {
+                r = Extended();
+                return true;
+            }
+            const breit::U128 diff = breit::Aus(h, l);
+            const int lz = breit::FuehrendeNullen(diff);
+            return RundeNormal(g.Negativ(), g.ExponentFeld() - lz, diff << lz, false, r);
+        }
+        // 63 guard bits and a sticky bit below the significands: the one rounding is exact.
+        const breit::U128 G = static_cast<breit::U128>(g.sig_) << 63;
+        const breit::U128 K = breit::RechtsKlebend(static_cast<breit::U128>(k.sig_) << 63, d);
+        if (g.Negativ() == k.Negativ()) {
+            const breit::U128 s = G + K;
+            if (breit::Hoch(s) >> 63 != 0)
+                return RundeNormal(g.Negativ(), g.ExponentFeld() + 1, s, false, r);
+            return RundeNormal(g.Negativ(), g.ExponentFeld(), s << 1, false, r);
+        }
+        const breit::U128 diff = G - K;
+        if (diff == 0) {
+            r = Extended();
+            return true;
+        }
+        const int lz = breit::FuehrendeNullen(diff);
+        return RundeNormal(g.Negativ(), g.ExponentFeld() + 1 - lz, diff << lz, false, r);
+    }
+
     std::uint64_t sig_ = 0;
     std::uint16_t se_ = 0;
 };

@@ -99,8 +99,8 @@ double Kandidatenfolge::operator[](std::int32_t k) {
     return static_cast<double>(a.m0 + static_cast<std::int64_t>(k - a.k0) * a.c) * a.ulp;
 }
 
-std::int32_t Kandidatenfolge::ErsterUeber(long double x) {
-    if (!(x >= 0.0L))
+std::int32_t Kandidatenfolge::ErsterUeber(Extended x) {
+    if (!(x >= Extended(0.0)))
         return 0;
     while (k_ < N_ && x_ <= x && anzahl_ > 0)
         Weiter();
@@ -112,16 +112,17 @@ std::int32_t Kandidatenfolge::ErsterUeber(long double x) {
     while (hi - lo > 1) {
         const int mitte = lo + (hi - lo) / 2;
         const Abschnitt& a = abschnitte_[static_cast<std::size_t>(mitte)];
-        if (static_cast<long double>(a.m0) * a.ulp <= x)
+        if (Extended(a.m0) * a.ulp <= x)
             lo = mitte;
         else
             hi = mitte;
     }
     const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
-    const long double schritte = a.c > 0 ? (x / a.ulp - a.m0) / a.c : a.laenge;
-    if (schritte >= a.laenge - 1)
+    const Extended schritte =
+        a.c > 0 ? (x / a.ulp - Extended(a.m0)) / Extended(a.c) : Extended(static_cast<std::int64_t>(a.laenge));
+    if (schritte >= Extended(a.laenge - 1))
         return a.k0 + a.laenge;
-    return a.k0 + static_cast<std::int32_t>(schritte) + 1;
+    return a.k0 + static_cast<std::int32_t>(GanzzahlTeil(schritte)) + 1;
 }
 
 namespace {
@@ -129,13 +130,13 @@ namespace {
 // Where the residual reaches -tol, by Newton's method in extended precision. Both residuals are convex
 // and increasing, so iterates that start at or right of the root descend onto it. Only a guess for
 // the passes, which check their candidates themselves.
-template <class Ziel> long double Bandanfang(long double x, Ziel ziel, std::uint64_t& auswertungen) {
+template <class Ziel> Extended Bandanfang(Extended x, Ziel ziel, std::uint64_t& auswertungen) {
     for (int i = 0; i < 100; ++i) {
         const auto [f, df] = ziel(x);
         ++auswertungen;
-        const long double weiter = x - f / df;
-        if (!std::isfinite(weiter))
-            return std::numeric_limits<long double>::quiet_NaN();
+        const Extended weiter = x - f / df;
+        if (!weiter.IstEndlich())
+            return Extended::NaN();
         // A start left of the root by rounding moves right once; after that a step that does not
         // descend means the root is reached.
         if (i > 0 && !(weiter < x))
@@ -150,13 +151,13 @@ template <class Ziel> long double Bandanfang(long double x, Ziel ziel, std::uint
 // band |r| < tol is hit, if at all, by the first candidate whose residual is not at or below -tol.
 // That candidate is looked for next to the guess, then by galloping and bisection.
 template <class Residuum, class Ziel, class Wurzel, class Stufen>
-double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum residuum, long double start,
+double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum residuum, Extended start,
                     Ziel ziel, Wurzel wurzel, Stufen stufen, SuchStatistik* stat) {
     SuchStatistik s;
     std::uint64_t echte = 0;
-    const long double anfang = Bandanfang(start, ziel, echte);
+    const Extended anfang = Bandanfang(start, ziel, echte);
     for (s.Durchlaeufe = 1;; ++s.Durchlaeufe) {
-        const double h = static_cast<double>(static_cast<long double>(bereich) / N);
+        const double h = (Extended(bereich) / Extended(N)).ZuDouble();
         Kandidatenfolge folge(h, N);
         if (!folge.Gueltig())
             return stufen();
@@ -170,14 +171,14 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
         const auto pruefe = [&](std::int32_t k) {
             const double r = residuum(folge[k]);
             ++echte;
-            if (static_cast<long double>(r) <= -Toleranz) {
+            if (Extended(r) <= -Toleranz) {
                 lo = k;
             } else {
                 hi = k;
                 rHi = r;
             }
         };
-        const std::int32_t tipp = std::isnan(anfang) ? erster : folge.ErsterUeber(anfang);
+        const std::int32_t tipp = anfang.IstNaN() ? erster : folge.ErsterUeber(anfang);
         if (tipp > lo && tipp < hi)
             pruefe(tipp);
         const bool abwaerts = hi <= tipp;
@@ -194,7 +195,7 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
         if (!folge.Gueltig())
             return stufen();
 
-        if (hi <= N && std::fabs(static_cast<long double>(rHi)) < Toleranz) {
+        if (hi <= N && Abs(Extended(rHi)) < Toleranz) {
             s.Auswertungen += static_cast<std::uint64_t>(hi - erster + 1);
             double x;
             if (hi == N && !letzter) {
@@ -202,7 +203,7 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
                 ++s.Durchlaeufe;
                 s.Akzeptiert = 0.0;
                 s.Index = 0;
-                x = static_cast<double>(static_cast<long double>(bereich) / (N * 10));
+                x = (Extended(bereich) / Extended(N * 10)).ZuDouble();
             } else {
                 s.Akzeptiert = folge[hi];
                 s.Index = hi;
@@ -231,16 +232,15 @@ double BerechneStromSchnell(const Zellzustand& z, double R, SuchStatistik* stat,
     // A negative load reverses the ordering the search relies on; the callers never pass one.
     if (std::signbit(R) && !std::isnan(R))
         return BerechneStromStufen(z, R, stat, maxN);
-    const long double Ik = z.Ik;
-    const long double I0 = z.I0;
-    const long double RL = R;
+    const Extended Ik = z.Ik;
+    const Extended I0 = z.I0;
+    const Extended RL = R;
     // Right of the root: where the load alone, or the diode alone, would bring the residual to -tol.
-    const long double start =
-        std::fmin(Ik - I0 * std::expm1(Toleranz / UT), (UT * std::log1p(Ik / I0) - Toleranz) / RL);
+    const Extended start = Min(Ik - I0 * Expm1(Toleranz / UT), (UT * Log1p(Ik / I0) - Toleranz) / RL);
     return Schnellsuche(
         z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); }, start,
-        [&](long double b) {
-            return std::pair{RL * b - UT * std::log((Ik - b) / I0 + 1.0L) + Toleranz,
+        [&](Extended b) {
+            return std::pair{RL * b - UT * Log((Ik - b) / I0 + Extended::Eins()) + Toleranz,
                              RL + UT / (Ik - b + I0)};
         },
         [&] { return WurzelStrom(z, R); }, [&] { return BerechneStromStufen(z, R, stat, maxN); }, stat);
@@ -249,15 +249,16 @@ double BerechneStromSchnell(const Zellzustand& z, double R, SuchStatistik* stat,
 double BerechneSpannungSchnell(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
     if (std::signbit(R) && !std::isnan(R))
         return BerechneSpannungStufen(z, R, stat, maxN);
-    const long double Ik = z.Ik;
-    const long double I0 = z.I0;
-    const long double RL = R;
-    const long double start = std::fmin(RL * (Ik - Toleranz), UT * std::log1p((Ik - Toleranz) / I0));
+    const Extended Ik = z.Ik;
+    const Extended I0 = z.I0;
+    const Extended RL = R;
+    const Extended start = Min(RL * (Ik - Toleranz), UT * Log1p((Ik - Toleranz) / I0));
     return Schnellsuche(
         z.UL, 10000, maxN, [&](double u) { return ResiduumSpannung(z, R, u); }, start,
-        [&](long double u) {
-            const long double e = std::exp(u / UT);
-            return std::pair{u / RL - (Ik - I0 * (e - 1.0L)) + Toleranz, 1.0L / RL + I0 / UT * e};
+        [&](Extended u) {
+            const Extended e = Exp(u / UT);
+            return std::pair{u / RL - (Ik - I0 * (e - Extended::Eins())) + Toleranz,
+                             Extended::Eins() / RL + I0 / UT * e};
         },
         [&] { return WurzelSpannung(z, R); }, [&] { return BerechneSpannungStufen(z, R, stat, maxN); }, stat);
 }

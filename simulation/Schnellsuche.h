@@ -9,11 +9,6 @@
 
 namespace solar {
 
-// One step of a pass: the sum in extended precision, stored as a double.
-inline double Schritt(double x, double h) {
-    return static_cast<double>(static_cast<long double>(x) + static_cast<long double>(h));
-}
-
 // The candidates 0, x1, ..., xN of one pass, x(k+1) = Schritt(x(k), h), without doing k additions.
 //
 // While x stays in one binade [2^E, 2^(E+1)) and x + h stays below 2^(E+1), a step adds a multiple
@@ -32,7 +27,7 @@ public:
     double operator[](std::int32_t k);
 
     // The first k whose candidate lies above x; N + 1 if there is none.
-    std::int32_t ErsterUeber(long double x);
+    std::int32_t ErsterUeber(Extended x);
 
 private:
     // Candidates k0 .. k0+laenge-1 are (m0 + i*c) * ulp, computed exactly since m0 + i*c <= 2^53.

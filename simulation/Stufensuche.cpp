@@ -1,34 +1,35 @@
 #include "Stufensuche.h"
 
-#include <cmath>
 
 namespace solar {
 
 namespace {
 
-long double ResiduumStromL(const Zellzustand& z, long double R, long double b) {
-    return R * b - UT * std::log((static_cast<long double>(z.Ik) - b) / z.I0 + 1.0L);
+constexpr Extended Eins = Extended::Eins();
+
+Extended ResiduumStromE(const Zellzustand& z, Extended R, Extended b) {
+    return R * b - UT * Log((Extended(z.Ik) - b) / z.I0 + Eins);
 }
 
-long double ResiduumSpannungL(const Zellzustand& z, long double R, long double u) {
-    return u / R - (static_cast<long double>(z.Ik) - z.I0 * (std::exp(u / UT) - 1.0L));
+Extended ResiduumSpannungE(const Zellzustand& z, Extended R, Extended u) {
+    return u / R - (Extended(z.Ik) - z.I0 * (Exp(u / UT) - Eins));
 }
 
 // Both residuals grow strictly on [0, ende]; halve until the bracket cannot shrink any further.
-template <class F> double Bisektion(F f, long double ende) {
-    long double lo = 0.0L;
-    long double hi = ende;
-    // Ends when the bracket stops shrinking: at most the exponent range of long double plus its digits.
+template <class F> double Bisektion(F f, Extended ende) {
+    Extended lo(0.0);
+    Extended hi = ende;
+    // Ends when the bracket stops shrinking: at most the extended exponent range plus its digits.
     for (int i = 0; i < 20000; ++i) {
-        const long double mid = lo + (hi - lo) / 2.0L;
+        const Extended mid = lo + MalZweihoch(hi - lo, -1);
         if (mid <= lo || mid >= hi)
             break;
-        if (f(mid) < 0.0L)
+        if (f(mid) < Extended(0.0))
             lo = mid;
         else
             hi = mid;
     }
-    return static_cast<double>(std::fabs(f(lo)) <= std::fabs(f(hi)) ? lo : hi);
+    return (Abs(f(lo)) <= Abs(f(hi)) ? lo : hi).ZuDouble();
 }
 
 // The stepped search: passes over [0, bereich] in N steps, N growing tenfold after each miss.
@@ -39,17 +40,17 @@ double Stufensuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum r
     s.Durchlaeufe = 1;
     std::int32_t n = 0;
     double x = 0.0;
-    double h = static_cast<double>(static_cast<long double>(bereich) / N);
+    double h = (Extended(bereich) / Extended(N)).ZuDouble();
     for (;;) {
         const double r = residuum(x);
         ++s.Auswertungen;
         if (n == N) {
             if (N > maxN / 10) {
                 // No longer pass fits: give the root the stepped search was looking for.
-                if (std::fabs(static_cast<long double>(r)) < Toleranz) {
+                if (Abs(Extended(r)) < Toleranz) {
                     s.Akzeptiert = x;
                     s.Index = n;
-                    x = static_cast<double>(static_cast<long double>(x) + h);
+                    x = Schritt(x, h);
                 } else {
                     s.Rueckfall = true;
                     x = wurzel();
@@ -60,16 +61,16 @@ double Stufensuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum r
                 return x;
             }
             N *= 10;
-            h = static_cast<double>(static_cast<long double>(bereich) / N);
+            h = (Extended(bereich) / Extended(N)).ZuDouble();
             x = 0.0;
             n = 0;
             ++s.Durchlaeufe;
         }
         const double geprueft = x;
         const std::int32_t index = n;
-        x = static_cast<double>(static_cast<long double>(x) + h);
+        x = Schritt(x, h);
         ++n;
-        if (std::fabs(static_cast<long double>(r)) < Toleranz) {
+        if (Abs(Extended(r)) < Toleranz) {
             s.Akzeptiert = geprueft;
             s.Index = index;
             s.EchteAuswertungen = s.Auswertungen;
@@ -83,19 +84,19 @@ double Stufensuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum r
 } // namespace
 
 double ResiduumStrom(const Zellzustand& z, double R, double b) {
-    return static_cast<double>(ResiduumStromL(z, R, b));
+    return ResiduumStromE(z, R, b).ZuDouble();
 }
 
 double ResiduumSpannung(const Zellzustand& z, double R, double u) {
-    return static_cast<double>(ResiduumSpannungL(z, R, u));
+    return ResiduumSpannungE(z, R, u).ZuDouble();
 }
 
 double WurzelStrom(const Zellzustand& z, double R) {
-    return Bisektion([&](long double b) { return ResiduumStromL(z, R, b); }, z.Ik);
+    return Bisektion([&](Extended b) { return ResiduumStromE(z, R, b); }, z.Ik);
 }
 
 double WurzelSpannung(const Zellzustand& z, double R) {
-    return Bisektion([&](long double u) { return ResiduumSpannungL(z, R, u); }, z.UL);
+    return Bisektion([&](Extended u) { return ResiduumSpannungE(z, R, u); }, z.UL);
 }
 
 double BerechneStromStufen(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {

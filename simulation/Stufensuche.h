@@ -28,6 +28,11 @@ double BerechneStromStufen(const Zellzustand& z, double R, SuchStatistik* stat =
 double BerechneSpannungStufen(const Zellzustand& z, double R, SuchStatistik* stat = nullptr,
                               std::int32_t maxN = GroessteDurchlauflaenge);
 
+// One step of a pass: the sum in extended precision, stored as a double.
+inline double Schritt(double x, double h) {
+    return (Extended(x) + Extended(h)).ZuDouble();
+}
+
 // Residuals as the searches evaluate them: extended precision, rounded to double.
 double ResiduumStrom(const Zellzustand& z, double R, double b);
 double ResiduumSpannung(const Zellzustand& z, double R, double u);

@@ -1,11 +1,9 @@
 #include "Zelle.h"
 
-#include <cmath>
-
 namespace solar {
 
 double BerechneI0(double UL, double Ik) {
-    return static_cast<double>(static_cast<long double>(Ik) / (std::exp(static_cast<long double>(UL) / UT) - 1.0L));
+    return (Extended(Ik) / (Exp(Extended(UL) / UT) - Extended(1.0))).ZuDouble();
 }
 
 Zellzustand ZustandDerStufe(int index) {

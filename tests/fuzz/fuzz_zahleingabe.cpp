@@ -5,6 +5,7 @@
 // value is finite. Accepted values, and the input's bytes taken as doubles, then go through the display:
 // its texts must read back as the numbers they stand for.
 
+#include "Extended.h"
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
 
@@ -149,10 +150,11 @@ void PruefeFormat(double x, std::string_view trenner) {
             Befund("formatted number does not read back", text, x);
         return;
     }
-    const long double abstand = std::fabs(static_cast<long double>(*zurueck) - x);
+    const solar::Extended abstand = solar::Abs(solar::Extended(*zurueck) - solar::Extended(x));
     // Half a unit of the 15th digit, and the reading's own rounding to double.
-    const long double erlaubt = (5.0e-15L + std::numeric_limits<double>::epsilon()) * std::fabs(x) +
-                                std::numeric_limits<double>::denorm_min();
+    const solar::Extended erlaubt =
+        (solar::Extended(5.0e-15) + std::numeric_limits<double>::epsilon()) * std::fabs(x) +
+        std::numeric_limits<double>::denorm_min();
     if (abstand > erlaubt)
         Befund("formatted number reads back too far off", text, x);
     if (solar::AllgemeinesFormat(*zurueck, trenner) != text)

@@ -58,10 +58,10 @@ std::vector<Folge> Durchlaufschritte() {
         const std::string s = "Stufe" + std::to_string(stufe + 1);
         for (std::int32_t N : {100000, 1000000})
             faelle.push_back({s + "_Strom_" + std::to_string(N),
-                              static_cast<double>(z.Ik / static_cast<long double>(N)), N});
+                              (Extended(z.Ik) / Extended(N)).ZuDouble(), N});
         for (std::int32_t N : {10000, 100000, 1000000})
             faelle.push_back({s + "_Spannung_" + std::to_string(N),
-                              static_cast<double>(z.UL / static_cast<long double>(N)), N});
+                              (Extended(z.UL) / Extended(N)).ZuDouble(), N});
     }
     return faelle;
 }
@@ -107,7 +107,7 @@ TEST(Kandidaten, ZufaelligeSchritte) {
 }
 
 TEST(Kandidaten, ErsterUeber) {
-    const double h = static_cast<double>(1.3L / 1e6L);
+    const double h = (Extended(1.3) / Extended(1e6)).ZuDouble();
     const std::int32_t N = 1000000;
     Kandidatenfolge folge(h, N);
     std::mt19937_64 zufall(7);
@@ -118,11 +118,11 @@ TEST(Kandidaten, ErsterUeber) {
         // Just below, at and just above a candidate, and between two.
         EXPECT_EQ(folge.ErsterUeber(std::nextafter(x, 0.0)), k);
         EXPECT_EQ(folge.ErsterUeber(x), k + 1);
-        EXPECT_EQ(folge.ErsterUeber((static_cast<long double>(folge[k - 1]) + x) / 2), k);
+        EXPECT_EQ(folge.ErsterUeber(MalZweihoch(Extended(folge[k - 1]) + Extended(x), -1)), k);
     }
-    EXPECT_EQ(folge.ErsterUeber(-1.0L), 0);
-    EXPECT_EQ(folge.ErsterUeber(0.0L), 1);
-    EXPECT_EQ(folge.ErsterUeber(2.0L), N + 1);
+    EXPECT_EQ(folge.ErsterUeber(Extended(-1.0)), 0);
+    EXPECT_EQ(folge.ErsterUeber(Extended(0.0)), 1);
+    EXPECT_EQ(folge.ErsterUeber(Extended(2.0)), N + 1);
 }
 
 TEST(Kandidaten, GrenzenDesSchritts) {
@@ -293,7 +293,7 @@ TEST(Schnellsuche, AnnahmeDesLetztenKandidatenMitVerfeinerung) {
     EXPECT_EQ(schnell.s.Durchlaeufe, 2);
     EXPECT_EQ(schnell.s.Auswertungen, 100001u);
     EXPECT_EQ(schnell.s.Index, 0);
-    EXPECT_EQ(schnell.x, static_cast<double>(1.3L / 1e6L));
+    EXPECT_EQ(schnell.x, (Extended(1.3) / Extended(1e6)).ZuDouble());
 }
 
 TEST(Schnellsuche, UngueltigesResiduumAmEndeDesDurchlaufs) {
@@ -301,7 +301,7 @@ TEST(Schnellsuche, UngueltigesResiduumAmEndeDesDurchlaufs) {
     // argument negative: the residual is not a number there and the sweep goes on to the next pass.
     Zellzustand z = ZustandDerStufe(0);
     z.I0 = 1e-12;
-    const double h = static_cast<double>(z.Ik / 1e5L);
+    const double h = (Extended(z.Ik) / Extended(1e5)).ZuDouble();
     Kandidatenfolge folge(h, 100000);
     ASSERT_TRUE(std::isnan(ResiduumStrom(z, 1e-4, folge[100000])));
     for (std::int32_t maxN : {100000, 1000000}) {
@@ -370,14 +370,13 @@ TEST(Schnellsuche, WinzigeLastenEndenBeimLaengstenDurchlauf) {
     EXPECT_EQ(s.Durchlaeufe, 6);
     EXPECT_EQ(s.Auswertungen, 111110017u);
     EXPECT_EQ(s.Index, 16);
-    const double h = static_cast<double>(0.75L / 1e9L);
+    const double h = (Extended(0.75) / Extended(1e9)).ZuDouble();
     EXPECT_EQ(Bits(u), Bits(Schritt(s.Akzeptiert, h)));
     // It is the first candidate of that pass inside the band.
     Kandidatenfolge folge(h, 1000000000);
     EXPECT_EQ(Bits(folge[16]), Bits(s.Akzeptiert));
-    EXPECT_LT(std::fabs(static_cast<long double>(ResiduumSpannung(ZustandDerStufe(1), 1e-8, folge[16]))),
-              Toleranz);
-    EXPECT_LE(static_cast<long double>(ResiduumSpannung(ZustandDerStufe(1), 1e-8, folge[15])), -Toleranz);
+    EXPECT_LT(Abs(Extended(ResiduumSpannung(ZustandDerStufe(1), 1e-8, folge[16]))), Toleranz);
+    EXPECT_LE(Extended(ResiduumSpannung(ZustandDerStufe(1), 1e-8, folge[15])), -Toleranz);
 }
 
 TEST(Schnellsuche, JederAufrufBeginntVonVorn) {
@@ -405,8 +404,8 @@ TEST(SchnellsucheLang, KleinsteLastenDieDieStufensucheBeendet) {
 }
 
 TEST(SchnellsucheLang, DurchlaeufeMitEinerMilliardeKandidaten) {
-    PruefeGegenLaufendeSumme(static_cast<double>(0.77L / 1e9L), 1000000000);
-    PruefeGegenLaufendeSumme(static_cast<double>(1.3L / 1e9L), 1000000000);
+    PruefeGegenLaufendeSumme((Extended(0.77) / Extended(1e9)).ZuDouble(), 1000000000);
+    PruefeGegenLaufendeSumme((Extended(1.3) / Extended(1e9)).ZuDouble(), 1000000000);
 }
 
 } // namespace

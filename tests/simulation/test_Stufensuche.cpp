@@ -54,13 +54,12 @@ TEST_P(Rechenbeispiele, StufensucheWieBerechnet) {
 
     // Returned is the candidate after the accepted one, a running sum with the accepting pass's step.
     const double bereich = b.strom ? z.Ik : z.UL;
-    long double N = b.strom ? 1e5L : 1e4L;
+    std::int64_t N = b.strom ? 100000 : 10000;
     for (int i = 1; i < b.durchlaeufe; ++i)
         N *= 10;
-    const double h = static_cast<double>(static_cast<long double>(bereich) / N);
-    EXPECT_EQ(x, static_cast<double>(static_cast<long double>(s.Akzeptiert) + h));
-    EXPECT_LT(std::fabs(static_cast<long double>(b.strom ? ResiduumStrom(z, b.R, s.Akzeptiert)
-                                                         : ResiduumSpannung(z, b.R, s.Akzeptiert))),
+    const double h = (Extended(bereich) / Extended(N)).ZuDouble();
+    EXPECT_EQ(x, (Extended(s.Akzeptiert) + Extended(h)).ZuDouble());
+    EXPECT_LT(Abs(Extended(b.strom ? ResiduumStrom(z, b.R, s.Akzeptiert) : ResiduumSpannung(z, b.R, s.Akzeptiert))),
               Toleranz);
 }
 

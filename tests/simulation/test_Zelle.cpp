@@ -49,8 +49,8 @@ TEST(Zelle, KennlinieGehtDurchDenLeerlauf) {
     for (int stufe = 0; stufe < 6; ++stufe) {
         SCOPED_TRACE(stufe + 1);
         const Zellzustand z = ZustandDerStufe(stufe);
-        const long double ul = UT * std::log(static_cast<long double>(z.Ik) / z.I0 + 1.0L);
-        EXPECT_NEAR(static_cast<double>(ul), z.UL, 1e-15);
+        const Extended ul = UT * Log(Extended(z.Ik) / z.I0 + Extended::Eins());
+        EXPECT_NEAR(ul.ZuDouble(), z.UL, 1e-15);
     }
 }
 
