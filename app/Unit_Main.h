@@ -1,17 +1,17 @@
 #pragma once
-// The main window: the fixed layout, the cell state and operating-point memory, and every handler.
+// The main window: built from its description in resources/Form_Main.layout, the cell state and
+// operating-point memory, and every handler.
 
 #include "Arbeitspunkt.h"
 #include "Farben.h"
+#include "TForm.h"
 #include "Zelle.h"
 
-#include <QWidget>
-
 #include <array>
+#include <string>
 
-class QGroupBox;
-class QLabel;
 class TBitBtn;
+class TGroupBox;
 class TImage;
 class TLabel;
 class TLabeledEdit;
@@ -19,6 +19,7 @@ class TMyKoordinatensystem;
 class TMyZeichenflaeche;
 class TPanel;
 class TRadioGroup;
+class TStaticText;
 class TTabControl;
 class TTrackBar;
 
@@ -32,15 +33,13 @@ struct TUnitMainZustand {
     bool NachLeerlauf = false; // rectangles maroon after open circuit until short circuit
 };
 
-class TForm_Main : public QWidget {
-    Q_OBJECT
+class TForm_Main : public TForm {
 public:
-    explicit TForm_Main(QWidget* parent = nullptr);
-    ~TForm_Main() override;
+    TForm_Main();
 
     const TUnitMainZustand& Zustand() const { return FZustand; }
 
-    // The controls, in the order of the layout.
+    // The controls, owned by the window.
     TPanel* Panel_Graph;
     TPanel* Panel_Eingabe;
     TRadioGroup* RadioGroup_Beleuchtung;
@@ -51,12 +50,12 @@ public:
     TBitBtn* BitBtn_Neu;
     TBitBtn* BitBtn_Schaltplan;
     TImage* Image_Plan;
-    QGroupBox* GroupBox_Daten;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
+    TGroupBox* GroupBox_Daten;
+    TStaticText* Label1;
+    TStaticText* Label2;
+    TStaticText* Label3;
+    TStaticText* Label4;
+    TStaticText* Label5;
     TLabeledEdit* LabeledEdit_U;
     TLabeledEdit* LabeledEdit_I;
     TLabeledEdit* LabeledEdit_P;
@@ -92,12 +91,9 @@ public:
     void BitBtn_HilfeClick(void* Sender);
     void TabControl_HilfeChange(void* Sender);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void ErzeugeSteuerelemente();
-    void SetzeTabReihenfolge();
+    void FindeSteuerelemente();
+    void StelleDiagrammEin();
     void BindeEreignisse();
 
     void ZeichneLastgerade(double R, double laenge);
@@ -107,9 +103,5 @@ private:
     void ZeichneLeistungIn(TColor farbe, double U, double I);
     void ZeigeZahl(TLabeledEdit* feld, double wert);
 
-    std::string Dezimaltrenner() const;
-
     TUnitMainZustand FZustand;
-    QWidget* FClient = nullptr;
-    bool FZentriert = false;
 };

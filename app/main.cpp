@@ -1,16 +1,10 @@
-#include "TAnwendung.h"
+#include "Start.h"
 #include "Unit_Main.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    // Whole-number scale factors keep the diagram's pixels crisp on high-density screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication anwendung(argc, argv);
-    TAnwendung::RegistriereSchriftersatz();
-    QApplication::setApplicationVersion(QStringLiteral(SOLAR_VERSION));
-    TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
-    TForm_Main Form_Main;
-    Form_Main.show();
-    return anwendung.exec();
+    platform::Programm programm;
+    programm.titel = "Kennlinien einer Solarzelle";
+    programm.version = SOLAR_VERSION;
+    programm.hauptfenster = [] { return std::make_unique<TForm_Main>(); };
+    return platform::Starte(argc, argv, programm);
 }

@@ -1,5 +1,5 @@
 // One whole track bar event as the window runs it: solve, texts, erase and draw into the panel's image.
-#include "TAnwendung.h"
+#include "QtBackend.h"
 #include "TPanel.h"
 #include "TTrackBar.h"
 #include "Unit_Main.h"
@@ -12,7 +12,7 @@ namespace {
 
 void BM_SchieberEreignis(benchmark::State& state, int position) {
     TForm_Main form;
-    form.show();
+    form.Show();
     QApplication::processEvents();
     form.Panel_Graph->Update();
     form.TrackBar_Last->SetPosition(position);
@@ -33,7 +33,7 @@ BENCHMARK_CAPTURE(BM_SchieberEreignis, 0_51_Ohm_Stufe_1, 11)->Unit(benchmark::kM
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
-    TAnwendung::RegistriereSchriftersatz();
+    platform::qt::Installiere();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

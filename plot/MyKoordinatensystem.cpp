@@ -1,7 +1,13 @@
 #include "MyKoordinatensystem.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "Extended.h"
+
+using solar::Abs;
+using solar::Extended;
 
 namespace {
 
@@ -22,18 +28,18 @@ std::int32_t Runde(double v) {
 
 // A grid of more lines than this (a step absurdly small against the range) is not drawn at all:
 // its lines would fill the area many times over and take ages.
-constexpr long double MaxGitterlinien = 1 << 20;
+constexpr std::int64_t MaxGitterlinien = 1 << 20;
 
 // The index range lo..hi of the grid lines, or false when there is none worth drawing.
 bool GitterIndizes(double min, double max, double step, long long& lo, long long& hi) {
-    const long double l = std::nearbyint(static_cast<long double>(min) / step);
-    const long double h = std::nearbyint(static_cast<long double>(max) / step);
-    if (!std::isfinite(l) || !std::isfinite(h) || h < l || h - l >= MaxGitterlinien)
+    const Extended l = NaechsteGanzzahl(Extended(min) / Extended(step));
+    const Extended h = NaechsteGanzzahl(Extended(max) / Extended(step));
+    if (!l.IstEndlich() || !h.IstEndlich() || h < l || h - l >= Extended(MaxGitterlinien))
         return false;
-    if (l < std::numeric_limits<std::int32_t>::min() || h > std::numeric_limits<std::int32_t>::max())
+    if (l < Extended(std::numeric_limits<std::int32_t>::min()) || h > Extended(std::numeric_limits<std::int32_t>::max()))
         return false;
-    lo = static_cast<long long>(l);
-    hi = static_cast<long long>(h);
+    lo = GanzzahlTeil(l);
+    hi = GanzzahlTeil(h);
     return true;
 }
 
@@ -127,14 +133,14 @@ void TMyKoordinatensystem::SetyGrid(bool b) {
 }
 
 void TMyKoordinatensystem::SetxGridScale(double s) {
-    if (s > 0 && s < std::fabs(static_cast<long double>(FxMax) - FxMin) / 2) {
+    if (s > 0 && Extended(s) < Abs(Extended(FxMax) - Extended(FxMin)) / Extended(2)) {
         FxGridScale = s;
         Geaendert();
     }
 }
 
 void TMyKoordinatensystem::SetyGridScale(double s) {
-    if (s > 0 && s < std::fabs(static_cast<long double>(FyMax) - FyMin) / 2) {
+    if (s > 0 && Extended(s) < Abs(Extended(FyMax) - Extended(FyMin)) / Extended(2)) {
         FyGridScale = s;
         Geaendert();
     }
@@ -157,10 +163,8 @@ void TMyKoordinatensystem::Paint() {
     c.Pen().Assign(*FPen);
     c.Brush().Assign(*FBrush);
     c.Rectangle(0, 0, Width(), Height());
-    FxFaktorWert = static_cast<double>(static_cast<long double>(Width() - 20) /
-                                       (static_cast<long double>(FxMax) - FxMin));
-    FyFaktorWert = static_cast<double>(static_cast<long double>(Height() - 20) /
-                                       (static_cast<long double>(FyMax) - FyMin));
+    FxFaktorWert = (Extended(Width() - 20) / (Extended(FxMax) - Extended(FxMin))).ZuDouble();
+    FyFaktorWert = (Extended(Height() - 20) / (Extended(FyMax) - Extended(FyMin))).ZuDouble();
 
     Linie(FxMin, FxAchse, FxMax, FxAchse);
     Linie(FyAchse, FyMin, FyAchse, FyMax);
@@ -186,13 +190,14 @@ void TMyKoordinatensystem::Paint() {
 }
 
 std::int32_t TMyKoordinatensystem::XPixel(double x) const {
-    const long double v = (static_cast<long double>(x) - FxMin) * FxFaktorWert + 10;
-    return Runde(static_cast<double>(v));
+    const Extended v = (Extended(x) - Extended(FxMin)) * Extended(FxFaktorWert) + Extended(10);
+    return Runde(v.ZuDouble());
 }
 
 std::int32_t TMyKoordinatensystem::YPixel(double y) const {
-    const long double v = (static_cast<long double>(FyMin) - y) * FyFaktorWert + Height() - 10;
-    return Runde(static_cast<double>(v));
+    const Extended v =
+        (Extended(FyMin) - Extended(y)) * Extended(FyFaktorWert) + Extended(Height()) - Extended(10);
+    return Runde(v.ZuDouble());
 }
 
 void TMyKoordinatensystem::Linie(double x1, double y1, double x2, double y2) {
@@ -207,7 +212,7 @@ void TMyKoordinatensystem::ZeichneXGitter() {
     if (!GitterIndizes(FxMin, FxMax, FxGridScale, lo, hi))
         return;
     for (long long k = lo; k <= hi; ++k) {
-        const double x = static_cast<double>(static_cast<long double>(k) * FxGridScale);
+        const double x = (Extended(static_cast<std::int64_t>(k)) * Extended(FxGridScale)).ZuDouble();
         Linie(x, FyMax, x, FyMin);
     }
 }
@@ -218,7 +223,7 @@ void TMyKoordinatensystem::ZeichneYGitter() {
     if (!GitterIndizes(FyMin, FyMax, FyGridScale, lo, hi))
         return;
     for (long long k = lo; k <= hi; ++k) {
-        const double y = static_cast<double>(static_cast<long double>(k) * FyGridScale);
+        const double y = (Extended(static_cast<std::int64_t>(k)) * Extended(FyGridScale)).ZuDouble();
         Linie(FxMin, y, FxMax, y);
     }
 }

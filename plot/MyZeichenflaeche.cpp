@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "Extended.h"
+
+using solar::Extended;
 
 namespace {
 
@@ -89,20 +92,19 @@ void TMyZeichenflaeche::Paint() {
     c.Pen().Assign(*FPen);
     c.Brush().Assign(*FBrush);
     c.Rectangle(0, 0, Width(), Height());
-    FxFaktorWert = static_cast<double>(static_cast<long double>(Width() - 20) /
-                                       (static_cast<long double>(FxMax) - FxMin));
-    FyFaktorWert = static_cast<double>(static_cast<long double>(Height() - 20) /
-                                       (static_cast<long double>(FyMax) - FyMin));
+    FxFaktorWert = (Extended(Width() - 20) / (Extended(FxMax) - Extended(FxMin))).ZuDouble();
+    FyFaktorWert = (Extended(Height() - 20) / (Extended(FyMax) - Extended(FyMin))).ZuDouble();
 }
 
 std::int32_t TMyZeichenflaeche::XPixel(double x) const {
-    const long double v = (static_cast<long double>(x) - FxMin) * FxFaktorWert + 10;
-    return Runde(static_cast<double>(v));
+    const Extended v = (Extended(x) - Extended(FxMin)) * Extended(FxFaktorWert) + Extended(10);
+    return Runde(v.ZuDouble());
 }
 
 std::int32_t TMyZeichenflaeche::YPixel(double y) const {
-    const long double v = (static_cast<long double>(FyMin) - y) * FyFaktorWert + Height() - 10;
-    return Runde(static_cast<double>(v));
+    const Extended v =
+        (Extended(FyMin) - Extended(y)) * Extended(FyFaktorWert) + Extended(Height()) - Extended(10);
+    return Runde(v.ZuDouble());
 }
 
 void TMyZeichenflaeche::Linie(double x1, double y1, double x2, double y2) {
@@ -116,9 +118,9 @@ void TMyZeichenflaeche::PolarLinie(double x, double y, double winkel, double lae
     TCanvas& c = Canvas();
     c.Pen().Assign(*FPen);
     c.MoveTo(XPixel(x), YPixel(y));
-    const long double r = static_cast<long double>(winkel) * std::numbers::pi_v<long double> / 180;
-    const double x2 = static_cast<double>(x + laenge * std::cos(r));
-    const double y2 = static_cast<double>(y + laenge * std::sin(r));
+    const Extended r = Extended(winkel) * solar::Pi / Extended(180);
+    const double x2 = (Extended(x) + Extended(laenge) * Cos(r)).ZuDouble();
+    const double y2 = (Extended(y) + Extended(laenge) * Sin(r)).ZuDouble();
     c.LineTo(XPixel(x2), YPixel(y2));
 }
 

@@ -1,5 +1,6 @@
 // Draws the screenshots under docs/: the window at start, after a few load changes, with the
 // circuit picture, and with the help page "Schaltplan".
+#include "QtBackend.h"
 #include "TAnwendung.h"
 #include "TBitBtn.h"
 #include "TLabeledEdit.h"
@@ -14,12 +15,15 @@
 #include <QTabBar>
 #include <QTest>
 
+namespace qt = platform::qt;
+using platform::qt::Widget;
+
 namespace {
 
 void Speichere(TForm_Main& form, const QDir& ziel, const char* name) {
     QApplication::processEvents();
     form.Panel_Graph->Update();
-    form.grab().save(ziel.filePath(QString::fromLatin1(name)));
+    Widget(&form)->grab().save(ziel.filePath(QString::fromLatin1(name)));
 }
 
 } // namespace
@@ -27,29 +31,29 @@ void Speichere(TForm_Main& form, const QDir& ziel, const char* name) {
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TAnwendung::RegistriereSchriftersatz();
-    TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
+    qt::Installiere();
+    TAnwendung::SetTitle("Kennlinien einer Solarzelle");
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     TForm_Main form;
-    form.show();
+    form.Show();
     QApplication::processEvents();
     Speichere(form, ziel, "fenster_start.png");
 
     for (int taste = 0; taste < 18; ++taste)
-        QTest::keyClick(form.TrackBar_Last, Qt::Key_Left);
+        QTest::keyClick(Widget(form.TrackBar_Last), Qt::Key_Left);
     form.TrackBar_Last->SetPosition(18);
-    form.LabeledEdit_R->setText(QStringLiteral("2"));
-    QTest::mouseDClick(form.LabeledEdit_R, Qt::LeftButton);
+    Widget(form.LabeledEdit_R)->setText(QStringLiteral("2"));
+    QTest::mouseDClick(Widget(form.LabeledEdit_R), Qt::LeftButton);
     form.TrackBar_Last->SetPosition(11);
     Speichere(form, ziel, "fenster.png");
 
-    QTest::mouseClick(form.BitBtn_Schaltplan, Qt::LeftButton);
+    QTest::mouseClick(Widget(form.BitBtn_Schaltplan), Qt::LeftButton);
     Speichere(form, ziel, "fenster_schaltplan.png");
 
-    QTest::mouseClick(form.BitBtn_Hilfe, Qt::LeftButton);
-    const QRect reiter = form.TabControl_Hilfe->Tabs()->tabRect(2);
-    QTest::mouseClick(form.TabControl_Hilfe->Tabs(), Qt::LeftButton, {}, reiter.center());
+    QTest::mouseClick(Widget(form.BitBtn_Hilfe), Qt::LeftButton);
+    const QRect reiter = qt::Tabs(form.TabControl_Hilfe)->tabRect(2);
+    QTest::mouseClick(qt::Tabs(form.TabControl_Hilfe), Qt::LeftButton, {}, reiter.center());
     Speichere(form, ziel, "hilfe_schaltplan.png");
     return 0;
 }

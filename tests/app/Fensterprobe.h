@@ -2,6 +2,7 @@
 // The main window shown offscreen and painted once, as the user first sees it, with the helpers the
 // window tests share.
 
+#include "QtBackend.h"
 #include "TAnwendung.h"
 #include "TLabeledEdit.h"
 #include "TPanel.h"
@@ -15,13 +16,16 @@
 #include <memory>
 #include <vector>
 
+namespace qt = platform::qt;
+using platform::qt::Widget;
+
 class Fensterprobe : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm_Main>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->Show();
+        Widget(form.get())->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(form.get())));
         Zeichne();
         leer = Bild();
     }
@@ -32,17 +36,17 @@ protected:
         QApplication::processEvents();
         form->Panel_Graph->Update();
     }
-    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
+    QImage Bild() const { return qt::AlsQImage(form->Panel_Graph->Image()); }
     // A pixel of the diagram panel.
     TColor Pixel(int x, int y) const { return form->Panel_Graph->Pixel(x, y); }
     void Tippe(const QString& text) {
-        form->LabeledEdit_R->setText(text);
-        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+        Widget(form->LabeledEdit_R)->setText(text);
+        QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
     }
     // The data fields R, U, I, P.
     std::vector<QString> Felder() const {
-        return {form->LabeledEdit_R->text(), form->LabeledEdit_U->text(), form->LabeledEdit_I->text(),
-                form->LabeledEdit_P->text()};
+        return {Widget(form->LabeledEdit_R)->text(), Widget(form->LabeledEdit_U)->text(),
+                Widget(form->LabeledEdit_I)->text(), Widget(form->LabeledEdit_P)->text()};
     }
 
     std::unique_ptr<TForm_Main> form;

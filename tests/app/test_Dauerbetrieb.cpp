@@ -2,6 +2,7 @@
 // promised invariants checked after every single one.
 #include "Lasttabelle.h"
 #include "MyZeichenflaeche.h"
+#include "QtBackend.h"
 #include "Suche.h"
 #include "TAnwendung.h"
 #include "TBitBtn.h"
@@ -26,6 +27,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace qt = platform::qt;
+using platform::qt::Widget;
 
 namespace {
 
@@ -52,11 +56,12 @@ struct Erwartung {
 class Dauerbetrieb {
 public:
     explicit Dauerbetrieb(unsigned seed) : zufall(seed) {
-        TAnwendung::SetFehleranzeige([this](const QString&, const QString& t) { fehlerboxen << t; });
+        TAnwendung::SetFehleranzeige(
+            [this](const std::string&, const std::string& t) { fehlerboxen << QString::fromStdString(t); });
         form = std::make_unique<TForm_Main>();
-        form->show();
-        form->activateWindow();
-        (void)QTest::qWaitForWindowActive(form.get());
+        form->Show();
+        Widget(form.get())->activateWindow();
+        (void)QTest::qWaitForWindowActive(Widget(form.get()));
         QApplication::processEvents();
         soll.felder = Felder();
         soll.UAlt = 0;
@@ -90,8 +95,8 @@ public:
 
 private:
     std::vector<QString> Felder() const {
-        return {form->LabeledEdit_R->text(), form->LabeledEdit_U->text(), form->LabeledEdit_I->text(),
-                form->LabeledEdit_P->text()};
+        return {Widget(form->LabeledEdit_R)->text(), Widget(form->LabeledEdit_U)->text(),
+                Widget(form->LabeledEdit_I)->text(), Widget(form->LabeledEdit_P)->text()};
     }
     int Zufall(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(zufall); }
 
@@ -131,7 +136,7 @@ private:
                                          Qt::Key_Home, Qt::Key_End,   Qt::Key_Up,     Qt::Key_Down};
         const Qt::Key k = tasten[Zufall(0, 7)];
         aktion = "Taste " + std::to_string(k);
-        QTest::keyClick(form->TrackBar_Last, k);
+        QTest::keyClick(Widget(form->TrackBar_Last), k);
         SchieberEreignis();
     }
     void Position() {
@@ -144,14 +149,14 @@ private:
     }
     void Wiederholung() {
         aktion = "Ende des Ziehens";
-        emit form->TrackBar_Last->sliderReleased();
+        emit Widget(form->TrackBar_Last)->sliderReleased();
         SchieberEreignis();
     }
     void Stufe() {
         const int s = Zufall(0, 5);
         aktion = "Stufe " + std::to_string(s + 1);
         const bool aufDreissig = form->TrackBar_Last->Position() == 30;
-        form->RadioGroup_Beleuchtung->Item(s)->click();
+        qt::Item(form->RadioGroup_Beleuchtung, s)->click();
         if (s == soll.stufe)
             return; // choosing the chosen level raises nothing
         soll.stufe = s;
@@ -168,9 +173,9 @@ private:
             getippt =
                 std::string(static_cast<std::size_t>(Zufall(300, 3000)), '7') + (Zufall(0, 1) ? ",5" : "e-3");
         aktion = "Tippe '" + getippt + "'";
-        form->LabeledEdit_R->setText(QString::fromStdString(getippt));
-        const std::string gelesen = form->LabeledEdit_R->text().toStdString();
-        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+        Widget(form->LabeledEdit_R)->setText(QString::fromStdString(getippt));
+        const std::string gelesen = Widget(form->LabeledEdit_R)->text().toStdString();
+        QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
         const std::optional<double> R = solar::LeseZahl(gelesen, ",");
         if (!R) {
             soll.felder[0] = QString::fromUtf8(solar::FehlerText);
@@ -187,37 +192,38 @@ private:
     }
     void Neu() {
         aktion = "Diagramm Neu";
-        QTest::mouseClick(form->BitBtn_Neu, Qt::LeftButton);
+        QTest::mouseClick(Widget(form->BitBtn_Neu), Qt::LeftButton);
         soll.pinselKlar = true;
     }
     void Schaltplan() {
-        if (form->Image_Plan->Visible() && form->TabControl_Hilfe->isHidden() && Zufall(0, 1)) {
+        if (form->Image_Plan->Visible() && Widget(form->TabControl_Hilfe)->isHidden() && Zufall(0, 1)) {
             aktion = "Klick auf das Bild";
-            QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, form->Image_Plan->BoundsRect().center());
+            QTest::mouseClick(Widget(form->Panel_Graph), Qt::LeftButton, {},
+                              qt::AlsQRect(form->Image_Plan->BoundsRect()).center());
             EXPECT_FALSE(form->Image_Plan->Visible());
             return;
         }
         aktion = "Schaltplan";
         const bool vorher = form->Image_Plan->Visible();
-        QTest::mouseClick(form->BitBtn_Schaltplan, Qt::LeftButton);
+        QTest::mouseClick(Widget(form->BitBtn_Schaltplan), Qt::LeftButton);
         EXPECT_NE(form->Image_Plan->Visible(), vorher);
     }
     void Hilfe() {
         aktion = "Hilfe";
-        const bool offen = !form->TabControl_Hilfe->isHidden();
-        QTest::mouseClick(form->BitBtn_Hilfe, Qt::LeftButton);
-        EXPECT_EQ(form->TabControl_Hilfe->isHidden(), offen);
-        EXPECT_EQ(form->BitBtn_Hilfe->Caption(), offen ? "Hilfe" : "Diagramm");
+        const bool offen = !Widget(form->TabControl_Hilfe)->isHidden();
+        QTest::mouseClick(Widget(form->BitBtn_Hilfe), Qt::LeftButton);
+        EXPECT_EQ(Widget(form->TabControl_Hilfe)->isHidden(), offen);
+        EXPECT_EQ(Widget(form->BitBtn_Hilfe)->text(), offen ? "Hilfe" : "Diagramm");
         if (!offen) {
             EXPECT_EQ(form->TabControl_Hilfe->TabIndex(), 0);
         }
     }
     void Reiter() {
-        if (form->TabControl_Hilfe->isHidden())
+        if (Widget(form->TabControl_Hilfe)->isHidden())
             return Hilfe();
         const int i = Zufall(0, 4);
         aktion = "Reiter " + std::to_string(i);
-        QTabBar* tabs = form->TabControl_Hilfe->Tabs();
+        QTabBar* tabs = qt::Tabs(form->TabControl_Hilfe);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         const TImage* seiten[] = {form->Image_Hilfe_Generator, form->Image_Hilfe_Daten,
                                   form->Image_Hilfe_Schaltplan, form->Image_Hilfe_Diagramm,
@@ -230,7 +236,7 @@ private:
         const TUnitMainZustand& z = form->Zustand();
         const std::string wo = "Aktion " + std::to_string(nummer) + ": " + aktion;
         ASSERT_EQ(Felder(), soll.felder) << wo;
-        ASSERT_EQ(form->LabeledEdit_MPP->text(), soll.mpp) << wo;
+        ASSERT_EQ(Widget(form->LabeledEdit_MPP)->text(), soll.mpp) << wo;
         ASSERT_EQ(z.RAlt, soll.RAlt) << wo;
         ASSERT_EQ(z.UAlt, soll.UAlt) << wo;
         ASSERT_EQ(z.IAlt, soll.IAlt) << wo;

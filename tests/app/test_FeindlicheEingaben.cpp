@@ -5,6 +5,7 @@
 #include "Arbeitspunkt.h"
 #include "Lasttabelle.h"
 #include "MyZeichenflaeche.h"
+#include "QtBackend.h"
 #include "TAnwendung.h"
 #include "TBitBtn.h"
 #include "TImage.h"
@@ -32,15 +33,20 @@
 #include <string>
 #include <vector>
 
+namespace qt = platform::qt;
+using platform::qt::Widget;
+
 namespace {
 
 class FeindlicheEingaben : public ::testing::Test {
 protected:
     void SetUp() override {
-        TAnwendung::SetFehleranzeige([this](const QString&, const QString& text) { fehlerboxen << text; });
+        TAnwendung::SetFehleranzeige([this](const std::string&, const std::string& text) {
+            fehlerboxen << QString::fromStdString(text);
+        });
         form = std::make_unique<TForm_Main>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
+        form->Show();
+        QApplication::setActiveWindow(Widget(form.get()));
         QApplication::processEvents();
     }
     void TearDown() override {
@@ -48,21 +54,23 @@ protected:
         TAnwendung::SetFehleranzeige({});
     }
 
-    QImage Bild() const { return form->Panel_Graph->Image().convertToFormat(QImage::Format_RGB32); }
+    QImage Bild() const { return qt::AlsQImage(form->Panel_Graph->Image()); }
     std::vector<std::string> Felder() const {
-        return {form->LabeledEdit_R->text().toStdString(), form->LabeledEdit_U->text().toStdString(),
-                form->LabeledEdit_I->text().toStdString(), form->LabeledEdit_P->text().toStdString()};
+        return {Widget(form->LabeledEdit_R)->text().toStdString(),
+                Widget(form->LabeledEdit_U)->text().toStdString(),
+                Widget(form->LabeledEdit_I)->text().toStdString(),
+                Widget(form->LabeledEdit_P)->text().toStdString()};
     }
     static std::vector<std::string> Als(const solar::Feldtexte& t) { return {t.R, t.U, t.I, t.P}; }
 
     void Tippe(const QString& text) {
-        form->LabeledEdit_R->setText(text);
-        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+        Widget(form->LabeledEdit_R)->setText(text);
+        QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
     }
 
     // The middle of the track bar's handle if it stood at the given position.
     QPoint Griff(int position) const {
-        TTrackBar* t = form->TrackBar_Last;
+        QSlider* t = Widget(form->TrackBar_Last);
         QStyleOptionSlider opt;
         opt.initFrom(t);
         opt.orientation = t->orientation();
@@ -103,9 +111,11 @@ protected:
         EXPECT_EQ(ist.Ik, soll.Ik) << wo;
         EXPECT_EQ(ist.I0, soll.I0) << wo;
         EXPECT_EQ(ist.PMpp, soll.PMpp) << wo;
-        EXPECT_EQ(form->LabeledEdit_UL->text().toStdString(), solar::AllgemeinesFormat(soll.UL, ",")) << wo;
-        EXPECT_EQ(form->LabeledEdit_Ik->text().toStdString(), solar::AllgemeinesFormat(soll.Ik, ",")) << wo;
-        const std::string mpp = form->LabeledEdit_MPP->text().toStdString();
+        EXPECT_EQ(Widget(form->LabeledEdit_UL)->text().toStdString(), solar::AllgemeinesFormat(soll.UL, ","))
+            << wo;
+        EXPECT_EQ(Widget(form->LabeledEdit_Ik)->text().toStdString(), solar::AllgemeinesFormat(soll.Ik, ","))
+            << wo;
+        const std::string mpp = Widget(form->LabeledEdit_MPP)->text().toStdString();
         EXPECT_TRUE(mpp == "0" || mpp == solar::AllgemeinesFormat(soll.PMpp, ",")) << wo << ": " << mpp;
         EXPECT_TRUE(fehlerboxen.isEmpty()) << wo << ": " << fehlerboxen.join(" | ").toStdString();
     }
@@ -187,18 +197,18 @@ const std::vector<Getippt> Tabelle = {
 TEST_F(FeindlicheEingaben, TabelleImFeldR) {
     form->TrackBar_Last->SetPosition(18);
     for (int stufe : {0, 5}) {
-        form->RadioGroup_Beleuchtung->Item(stufe)->click();
+        qt::Item(form->RadioGroup_Beleuchtung, stufe)->click();
         form->TrackBar_Last->SetPosition(18);
         for (const Getippt& g : Tabelle) {
             const std::vector<std::string> vorher = Felder();
             const QImage bildVorher = Bild();
             const TUnitMainZustand zustand = form->Zustand();
-            const std::string mpp = form->LabeledEdit_MPP->text().toStdString();
+            const std::string mpp = Widget(form->LabeledEdit_MPP)->text().toStdString();
 
-            form->LabeledEdit_R->setText(Utf8(g.text));
+            Widget(form->LabeledEdit_R)->setText(Utf8(g.text));
             // What the handler reads: the field keeps at most its maximum length.
-            const std::string imFeld = form->LabeledEdit_R->text().toStdString();
-            QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+            const std::string imFeld = Widget(form->LabeledEdit_R)->text().toStdString();
+            QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
             const std::optional<double> R = solar::LeseZahl(imFeld, ",");
             EXPECT_EQ(R.has_value(), g.lesbar) << g.art;
             if (!R) {
@@ -214,12 +224,12 @@ TEST_F(FeindlicheEingaben, TabelleImFeldR) {
             EXPECT_EQ(form->Zustand().UAlt, zustand.UAlt) << g.art;
             EXPECT_EQ(form->Zustand().IAlt, zustand.IAlt) << g.art;
             EXPECT_EQ(form->Zustand().NachLeerlauf, zustand.NachLeerlauf) << g.art;
-            EXPECT_EQ(form->LabeledEdit_MPP->text().toStdString(), mpp) << g.art;
+            EXPECT_EQ(Widget(form->LabeledEdit_MPP)->text().toStdString(), mpp) << g.art;
             PruefeStufe(g.art);
         }
     }
     // The track bar's next event finds everything in order.
-    QTest::keyClick(form->TrackBar_Last, Qt::Key_Left);
+    QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Left);
     PruefeSchieber("after the table");
 }
 
@@ -230,10 +240,10 @@ TEST_F(FeindlicheEingaben, GetipptPerTastatur) {
     };
     const Fall faelle[] = {{"2", "2"}, {"1,5e0", "1,5"}, {"abc", "Fehler !"}, {"0,4\t", "0,4"}};
     for (const Fall& f : faelle) {
-        form->LabeledEdit_R->clear();
-        QTest::keyClicks(form->LabeledEdit_R, QString::fromUtf8(f.tasten));
-        QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
-        EXPECT_EQ(form->LabeledEdit_R->text().toStdString(), f.R) << f.tasten;
+        Widget(form->LabeledEdit_R)->clear();
+        QTest::keyClicks(Widget(form->LabeledEdit_R), QString::fromUtf8(f.tasten));
+        QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
+        EXPECT_EQ(Widget(form->LabeledEdit_R)->text().toStdString(), f.R) << f.tasten;
     }
     PruefeStufe("typed by keys");
 }
@@ -250,7 +260,7 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
     // Choosing the level already chosen runs nothing; pick another one.
     const auto AndereStufe = [&] {
         const int jetzt = form->RadioGroup_Beleuchtung->ItemIndex();
-        form->RadioGroup_Beleuchtung->Item((jetzt + 1 + wuerfel(5)) % 6)->click();
+        qt::Item(form->RadioGroup_Beleuchtung, (jetzt + 1 + wuerfel(5)) % 6)->click();
     };
 
     for (int schritt = 0; schritt < 400; ++schritt) {
@@ -260,7 +270,7 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
         case 1: { // hammering the arrow keys
             const Qt::Key taste = tasten[wuerfel(6)];
             for (int i = wuerfel(8) + 1; i > 0; --i)
-                QTest::keyClick(form->TrackBar_Last, taste);
+                QTest::keyClick(Widget(form->TrackBar_Last), taste);
             PruefeSchieber(wo + " keys");
             break;
         }
@@ -269,11 +279,11 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
             const int von = t->Position();
             const int mitte = wuerfel(30) + 1;
             const int ziel = wuerfel(30) + 1;
-            QTest::mousePress(t, Qt::LeftButton, {}, Griff(von));
-            QTest::mouseMove(t, Griff(mitte));
+            QTest::mousePress(Widget(t), Qt::LeftButton, {}, Griff(von));
+            QTest::mouseMove(Widget(t), Griff(mitte));
             AndereStufe();
-            QTest::mouseMove(t, Griff(ziel));
-            QTest::mouseRelease(t, Qt::LeftButton, {}, Griff(ziel));
+            QTest::mouseMove(Widget(t), Griff(ziel));
+            QTest::mouseRelease(Widget(t), Qt::LeftButton, {}, Griff(ziel));
             ++ziehen;
             EXPECT_EQ(t->Position(), ziel) << wo;
             PruefeSchieber(wo + " drag");
@@ -296,28 +306,28 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
             break;
         }
         case 5: { // the help pages: open, pick tabs as the user does, close
-            form->BitBtn_Hilfe->click();
-            QTabBar* reiter = form->TabControl_Hilfe->Tabs();
+            Widget(form->BitBtn_Hilfe)->click();
+            QTabBar* reiter = qt::Tabs(form->TabControl_Hilfe);
             for (int i = wuerfel(4); i > 0; --i)
                 QTest::mouseClick(reiter, Qt::LeftButton, {},
                                   reiter->tabRect(wuerfel(reiter->count())).center());
             QApplication::processEvents();
-            form->BitBtn_Hilfe->click();
-            EXPECT_TRUE(form->TabControl_Hilfe->isHidden()) << wo;
+            Widget(form->BitBtn_Hilfe)->click();
+            EXPECT_TRUE(Widget(form->TabControl_Hilfe)->isHidden()) << wo;
             break;
         }
         case 6: // the circuit picture: shown by its button, hidden by a click on it
-            form->BitBtn_Schaltplan->click();
+            Widget(form->BitBtn_Schaltplan)->click();
             QApplication::processEvents();
             if (form->Image_Plan->Visible())
-                QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, QPoint(330, 95));
+                QTest::mouseClick(Widget(form->Panel_Graph), Qt::LeftButton, {}, QPoint(330, 95));
             EXPECT_FALSE(form->Image_Plan->Visible()) << wo;
             break;
         case 7: // a fresh diagram, by button or by Alt+D
             if (wuerfel(2) == 0)
-                form->BitBtn_Neu->click();
+                Widget(form->BitBtn_Neu)->click();
             else
-                QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+                QTest::keyClick(Widget(form.get()), Qt::Key_D, Qt::AltModifier);
             QApplication::processEvents();
             break;
         default: // the window system repaints
@@ -330,9 +340,9 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
     }
     EXPECT_GT(ziehen, 20);
 
-    form->BitBtn_Beenden->click();
+    Widget(form->BitBtn_Beenden)->click();
     QApplication::processEvents();
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(Widget(form.get())->isVisible());
     EXPECT_TRUE(fehlerboxen.isEmpty());
 }
 

@@ -30,7 +30,7 @@ protected:
 
     void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void WaehleReiter(int index) {
-        QTabBar* tabs = form->TabControl_Hilfe->Tabs();
+        QTabBar* tabs = qt::Tabs(form->TabControl_Hilfe);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
     // Which page images are visible, in the order of the tabs.
@@ -44,29 +44,29 @@ protected:
 };
 
 TEST_F(HilfeTest, SchaltplanKnopfUndKlickAufDasBild) {
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     EXPECT_TRUE(form->Image_Plan->Visible());
     Zeichne();
     EXPECT_NE(Bild(), leer);
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     EXPECT_FALSE(form->Image_Plan->Visible());
     Zeichne();
     EXPECT_EQ(Bild(), leer);
 
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     Zeichne();
     // A click on the shown picture hides it; "Schaltplan" shows it again.
-    QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, QPoint(300, 100));
+    QTest::mouseClick(Widget(form->Panel_Graph), Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_FALSE(form->Image_Plan->Visible());
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     EXPECT_TRUE(form->Image_Plan->Visible());
 }
 
 TEST_F(HilfeTest, BildVerstecktLoeschtNurInSeinemRechteck) {
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     Zeichne();
     form->TrackBar_Last->SetPosition(18); // 1 Ohm: the load line crosses the picture
-    const QRect bild = form->Image_Plan->BoundsRect();
+    const QRect bild = qt::AlsQRect(form->Image_Plan->BoundsRect());
     QPoint innen, aussen;
     for (int y = bild.top(); y <= bild.bottom() && innen.isNull(); ++y)
         for (int x = bild.left(); x <= bild.right(); ++x)
@@ -85,7 +85,7 @@ TEST_F(HilfeTest, BildVerstecktLoeschtNurInSeinemRechteck) {
     const QPoint schraffur(150, 150); // a hatch pixel of the rectangle, outside the picture
     ASSERT_EQ(Pixel(schraffur.x(), schraffur.y()), clRed);
 
-    QTest::mouseClick(form->Panel_Graph, Qt::LeftButton, {}, bild.center());
+    QTest::mouseClick(Widget(form->Panel_Graph), Qt::LeftButton, {}, bild.center());
     Zeichne();
     EXPECT_FALSE(form->Image_Plan->Visible());
     EXPECT_EQ(Pixel(innen.x(), innen.y()), leer.pixel(innen) & 0xFFFFFF);
@@ -99,9 +99,9 @@ TEST_F(HilfeTest, BildVerstecktLoeschtNurInSeinemRechteck) {
 }
 
 TEST_F(HilfeTest, HilfeOeffnetImmerAufGeneratortyp) {
-    Klick(form->BitBtn_Hilfe);
-    EXPECT_FALSE(form->TabControl_Hilfe->isHidden());
-    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Diagramm");
+    Klick(Widget(form->BitBtn_Hilfe));
+    EXPECT_FALSE(Widget(form->TabControl_Hilfe)->isHidden());
+    EXPECT_EQ(Widget(form->BitBtn_Hilfe)->text(), "Diagramm");
     EXPECT_EQ(form->TabControl_Hilfe->TabIndex(), 0);
     EXPECT_EQ(Seiten(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(wechsel, 0);
@@ -115,25 +115,25 @@ TEST_F(HilfeTest, HilfeOeffnetImmerAufGeneratortyp) {
     EXPECT_EQ(Seiten(), (std::vector<bool>{false, false, false, false, true}));
     WaehleReiter(2);
 
-    Klick(form->BitBtn_Hilfe);
-    EXPECT_TRUE(form->TabControl_Hilfe->isHidden());
-    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Hilfe");
+    Klick(Widget(form->BitBtn_Hilfe));
+    EXPECT_TRUE(Widget(form->TabControl_Hilfe)->isHidden());
+    EXPECT_EQ(Widget(form->BitBtn_Hilfe)->text(), "Hilfe");
     const int vorher = wechsel;
-    Klick(form->BitBtn_Hilfe);
+    Klick(Widget(form->BitBtn_Hilfe));
     EXPECT_EQ(wechsel, vorher); // selecting tab 0 from the program raises no change
     EXPECT_EQ(form->TabControl_Hilfe->TabIndex(), 0);
     EXPECT_EQ(Seiten(), (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(HilfeTest, SchaltplanSeiteZeigtDasGestreckteGeneratorbild) {
-    Klick(form->BitBtn_Hilfe);
+    Klick(Widget(form->BitBtn_Hilfe));
     WaehleReiter(2);
     QApplication::processEvents();
     form->TabControl_Hilfe->Update();
-    const QImage seite = form->TabControl_Hilfe->Image();
-    const QRect r = form->Image_Hilfe_Schaltplan->BoundsRect();
+    const QImage seite = qt::AlsQImage(form->TabControl_Hilfe->Image());
+    const QRect r = qt::AlsQRect(form->Image_Hilfe_Schaltplan->BoundsRect());
     ASSERT_EQ(r, QRect(10, 40, 411, 371));
-    const QImage bild = form->Image_Hilfe_Schaltplan->Picture();
+    const QImage bild = qt::AlsQImage(form->Image_Hilfe_Schaltplan->Picture());
     ASSERT_EQ(bild.size(), QSize(200, 150));
     // Stretched without smoothing: each screen pixel is the nearest picture pixel, black or white.
     int schwarz = 0;
@@ -148,33 +148,34 @@ TEST_F(HilfeTest, SchaltplanSeiteZeigtDasGestreckteGeneratorbild) {
     WaehleReiter(1);
     QApplication::processEvents();
     form->TabControl_Hilfe->Update();
-    const QImage leereSeite = form->TabControl_Hilfe->Image();
+    const QImage leereSeite = qt::AlsQImage(form->TabControl_Hilfe->Image());
     EXPECT_EQ(leereSeite.pixel(r.center()), leereSeite.pixel(r.topLeft()));
 }
 
 TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {
     form->TrackBar_Last->SetPosition(18);
     form->TrackBar_Last->SetPosition(12);
-    const std::vector<QString> felder = {form->LabeledEdit_R->text(), form->LabeledEdit_U->text(),
-                                         form->LabeledEdit_I->text(), form->LabeledEdit_P->text(),
-                                         form->LabeledEdit_MPP->text()};
-    Klick(form->BitBtn_Hilfe);
+    const std::vector<QString> felder = {
+        Widget(form->LabeledEdit_R)->text(), Widget(form->LabeledEdit_U)->text(),
+        Widget(form->LabeledEdit_I)->text(), Widget(form->LabeledEdit_P)->text(),
+        Widget(form->LabeledEdit_MPP)->text()};
+    Klick(Widget(form->BitBtn_Hilfe));
     // "Schaltplan" while the pages are open: no visible change until they close.
-    Klick(form->BitBtn_Schaltplan);
+    Klick(Widget(form->BitBtn_Schaltplan));
     EXPECT_TRUE(form->Image_Plan->Visible());
     // The covered track bar keeps working from the keyboard; the drawing stays invisible.
-    form->TrackBar_Last->setFocus();
-    QTest::keyClick(form->TrackBar_Last, Qt::Key_Right);
+    Widget(form->TrackBar_Last)->setFocus();
+    QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Right);
     EXPECT_EQ(form->TrackBar_Last->Position(), 13);
-    EXPECT_EQ(form->LabeledEdit_R->text(), "0,62");
+    EXPECT_EQ(Widget(form->LabeledEdit_R)->text(), "0,62");
 
-    Klick(form->BitBtn_Hilfe);
+    Klick(Widget(form->BitBtn_Hilfe));
     Zeichne();
-    EXPECT_EQ(form->LabeledEdit_R->text(), "0,62");
-    EXPECT_EQ(form->LabeledEdit_MPP->text(), felder[4]);
+    EXPECT_EQ(Widget(form->LabeledEdit_R)->text(), "0,62");
+    EXPECT_EQ(Widget(form->LabeledEdit_MPP)->text(), felder[4]);
     // Only the circuit picture differs from the clean diagram; no operating point is left.
     const QImage jetzt = Bild();
-    const QRect bild = form->Image_Plan->BoundsRect();
+    const QRect bild = qt::AlsQRect(form->Image_Plan->BoundsRect());
     for (int y = 0; y < jetzt.height(); ++y)
         for (int x = 0; x < jetzt.width(); ++x)
             if (!bild.contains(x, y)) {
@@ -184,15 +185,15 @@ TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {
 }
 
 TEST_F(HilfeTest, TrackBarBleibtUnterDenHilfeseitenInDerTabReihenfolge) {
-    Klick(form->BitBtn_Hilfe);
-    form->TabControl_Hilfe->setFocus();
-    ASSERT_TRUE(form->TabControl_Hilfe->Tabs()->hasFocus());
+    Klick(Widget(form->BitBtn_Hilfe));
+    Widget(form->TabControl_Hilfe)->setFocus();
+    ASSERT_TRUE(qt::Tabs(form->TabControl_Hilfe)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->TrackBar_Last)
+    EXPECT_EQ(QApplication::focusWidget(), Widget(form->TrackBar_Last))
         << QApplication::focusWidget()->metaObject()->className();
-    QTest::keyClick(form->TrackBar_Last, Qt::Key_Left);
+    QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Left);
     EXPECT_EQ(form->TrackBar_Last->Position(), 29);
-    EXPECT_EQ(form->LabeledEdit_R->text(), "330");
+    EXPECT_EQ(Widget(form->LabeledEdit_R)->text(), "330");
 }
 
 } // namespace

@@ -27,7 +27,7 @@
 namespace {
 
 QString Text(const TLabeledEdit* f) {
-    return f->text();
+    return Widget(f)->text();
 }
 
 // Waits up to two seconds for a condition that the event loop brings about.
@@ -43,15 +43,15 @@ protected:
     int Spalte(double I) const { return form->ZFlaeche->Left() + form->ZFlaeche->XPixel(I); }
     int Zeile(double U) const { return form->ZFlaeche->Top() + form->ZFlaeche->YPixel(U); }
 
-    void Stufe(int index) { form->RadioGroup_Beleuchtung->Item(index)->click(); }
+    void Stufe(int index) { qt::Item(form->RadioGroup_Beleuchtung, index)->click(); }
     void Taste(int key, int mal = 1) {
         for (int i = 0; i < mal; ++i)
-            QTest::keyClick(form->TrackBar_Last, static_cast<Qt::Key>(key));
+            QTest::keyClick(Widget(form->TrackBar_Last), static_cast<Qt::Key>(key));
     }
 };
 
 TEST_F(FensterTest, StartZustand) {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kennlinien einer Solarzelle"));
+    EXPECT_EQ(Widget(form.get())->windowTitle(), QStringLiteral("Kennlinien einer Solarzelle"));
     EXPECT_EQ(Text(form->LabeledEdit_UL), "0,77");
     EXPECT_EQ(Text(form->LabeledEdit_Ik), "1,3");
     EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
@@ -59,10 +59,10 @@ TEST_F(FensterTest, StartZustand) {
         EXPECT_TRUE(t.isEmpty());
     EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), 0);
     EXPECT_EQ(form->TrackBar_Last->Position(), 30);
-    EXPECT_EQ(QApplication::focusWidget(), form->TrackBar_Last);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(form->TrackBar_Last));
     EXPECT_FALSE(form->Image_Plan->Visible());
-    EXPECT_TRUE(form->TabControl_Hilfe->isHidden());
-    EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Hilfe");
+    EXPECT_TRUE(Widget(form->TabControl_Hilfe)->isHidden());
+    EXPECT_EQ(Widget(form->BitBtn_Hilfe)->text(), "Hilfe");
 
     // No handler ran while the window was built: the memory holds its start values.
     const TUnitMainZustand& z = form->Zustand();
@@ -85,20 +85,20 @@ TEST_F(FensterTest, StartZustand) {
 }
 
 TEST_F(FensterTest, FensterIstFestUndKlein) {
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(form->Panel_Graph->geometry(), QRect(190, 130, 451, 441));
-    EXPECT_EQ(form->Panel_Graph->parentWidget()->size(), QSize(640, 581));
-    EXPECT_EQ(form->TrackBar_Last->geometry(), QRect(10, 400, 431, 31));
-    EXPECT_EQ(form->TrackBar_Last->minimum(), 1);
-    EXPECT_EQ(form->TrackBar_Last->maximum(), 30);
-    EXPECT_EQ(form->TrackBar_Last->toolTip(), QString::fromUtf8("Last verändern"));
-    EXPECT_TRUE(form->LabeledEdit_UL->isReadOnly());
-    EXPECT_TRUE(form->LabeledEdit_P->isReadOnly());
-    EXPECT_FALSE(form->LabeledEdit_R->isReadOnly());
-    EXPECT_FALSE(form->LabeledEdit_U->isReadOnly());
-    EXPECT_EQ(form->LabeledEdit_R->EditLabel()->text(), "R in Ohm");
+    EXPECT_EQ(Widget(form.get())->minimumSize(), Widget(form.get())->maximumSize());
+    EXPECT_FALSE(Widget(form.get())->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Widget(form.get())->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Widget(form->Panel_Graph)->geometry(), QRect(190, 130, 451, 441));
+    EXPECT_EQ(Widget(form->Panel_Graph)->parentWidget()->size(), QSize(640, 581));
+    EXPECT_EQ(Widget(form->TrackBar_Last)->geometry(), QRect(10, 400, 431, 31));
+    EXPECT_EQ(Widget(form->TrackBar_Last)->minimum(), 1);
+    EXPECT_EQ(Widget(form->TrackBar_Last)->maximum(), 30);
+    EXPECT_EQ(Widget(form->TrackBar_Last)->toolTip(), QString::fromUtf8("Last verändern"));
+    EXPECT_TRUE(Widget(form->LabeledEdit_UL)->isReadOnly());
+    EXPECT_TRUE(Widget(form->LabeledEdit_P)->isReadOnly());
+    EXPECT_FALSE(Widget(form->LabeledEdit_R)->isReadOnly());
+    EXPECT_FALSE(Widget(form->LabeledEdit_U)->isReadOnly());
+    EXPECT_EQ(qt::EditLabel(form->LabeledEdit_R)->text(), "R in Ohm");
 }
 
 TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
@@ -125,8 +125,8 @@ TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
 }
 
 TEST_F(FensterTest, StufePerTastatur) {
-    form->RadioGroup_Beleuchtung->Item(0)->setFocus();
-    QTest::keyClick(form->RadioGroup_Beleuchtung->Item(0), Qt::Key_Down);
+    qt::Item(form->RadioGroup_Beleuchtung, 0)->setFocus();
+    QTest::keyClick(qt::Item(form->RadioGroup_Beleuchtung, 0), Qt::Key_Down);
     EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), 1);
     EXPECT_EQ(Text(form->LabeledEdit_UL), "0,75");
     EXPECT_EQ(form->Zustand().Zelle.PMpp, 0.72);
@@ -142,7 +142,7 @@ TEST_F(FensterTest, StufenwechselSonstLaeuftSchieberVerschachteltBei820) {
 
     // The nested run happens before UL and Ik are written.
     QStringList ulWaehrendR;
-    QObject::connect(form->LabeledEdit_R, &QLineEdit::textChanged,
+    QObject::connect(Widget(form->LabeledEdit_R), &QLineEdit::textChanged,
                      [&] { ulWaehrendR << Text(form->LabeledEdit_UL) + "|" + Text(form->LabeledEdit_Ik); });
     Stufe(1);
     EXPECT_EQ(ulWaehrendR, QStringList{"0,77|1,3"});
@@ -301,7 +301,7 @@ TEST_F(FensterTest, DiagrammNeuLoeschtAllesUndDerNaechsteLoeschschrittNurUmriss)
     ASSERT_NE(Bild(), leer);
     const auto feldtexte = Felder();
     // A mnemonic presses its button with a short animation.
-    QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(Widget(form.get()), Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(Warte([&] { return form->ZFlaeche->Brush().Style() == bsClear; }));
     Zeichne();
     EXPECT_EQ(Bild(), leer);
@@ -350,7 +350,7 @@ TEST_F(FensterTest, GetippteLasten) {
     }
     // Double-clicking again reads the shown 0,12.
     Tippe("0,123");
-    QTest::mouseDClick(form->LabeledEdit_R, Qt::LeftButton);
+    QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
     EXPECT_EQ(Text(form->LabeledEdit_R), "0,12");
 }
 
@@ -395,17 +395,17 @@ TEST_F(FensterTest, DoppelklickAufUUndIBleibtOhneWirkung) {
     form->TrackBar_Last->SetPosition(18);
     const auto vorher = Felder();
     const QImage bild = Bild();
-    QTest::mouseDClick(form->LabeledEdit_U, Qt::LeftButton);
-    QTest::mouseDClick(form->LabeledEdit_I, Qt::LeftButton);
+    QTest::mouseDClick(Widget(form->LabeledEdit_U), Qt::LeftButton);
+    QTest::mouseDClick(Widget(form->LabeledEdit_I), Qt::LeftButton);
     EXPECT_EQ(Felder(), vorher);
     EXPECT_EQ(Bild(), bild);
 }
 
 TEST_F(FensterTest, FehlerboxMitTitelUndPunktUndDasFensterLebtWeiter) {
     QString caption, text;
-    TAnwendung::SetFehleranzeige([&](const QString& c, const QString& t) {
-        caption = c;
-        text = t;
+    TAnwendung::SetFehleranzeige([&](const std::string& c, const std::string& t) {
+        caption = QString::fromStdString(c);
+        text = QString::fromStdString(t);
     });
     form->TrackBar_Last->OnChange = [](void*) { throw std::runtime_error("Ungültige Gleitkommaoperation"); };
     Taste(Qt::Key_Left);
@@ -420,8 +420,8 @@ TEST_F(FensterTest, FehlerboxMitTitelUndPunktUndDasFensterLebtWeiter) {
 }
 
 TEST_F(FensterTest, AltBBeendet) {
-    QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(Warte([&] { return !form->isVisible(); }));
+    QTest::keyClick(Widget(form.get()), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(Warte([&] { return !Widget(form.get())->isVisible(); }));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "QtBackend.h"
 #include "TAnwendung.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     // The expected texts of the tests use a comma as decimal separator.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TAnwendung::RegistriereSchriftersatz();
-    TAnwendung::SetTitle(QStringLiteral("Kennlinien einer Solarzelle"));
+    platform::qt::Installiere();
+    TAnwendung::SetTitle("Kennlinien einer Solarzelle");
     return RUN_ALL_TESTS();
 }

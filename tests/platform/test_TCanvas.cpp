@@ -15,7 +15,7 @@ protected:
     static constexpr int OffY = 3;
 
     void SetUp() override {
-        panel.resize(40, 30);
+        panel.SetBounds(0, 0, 40, 30);
         panel.SetColor(clWhite);
         panel.SetBevelRaised(false);
         control.SetBounds(OffX, OffY, 30, 20);
@@ -58,7 +58,7 @@ TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
         control.Canvas().MoveTo(c.x1, c.y1);
         control.Canvas().LineTo(c.x2, c.y2);
         EXPECT_EQ(Drawn(), Expect(c.pixels)) << c.name;
-        EXPECT_EQ(control.Canvas().PenPos(), QPoint(c.x2, c.y2)) << c.name;
+        EXPECT_EQ(control.Canvas().PenPos(), (TPoint{c.x2, c.y2})) << c.name;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CanvasTest, ClearPenDrawsNothingAndKeepsThePenPosition) {
     c.LineTo(9, 1);
     c.Rectangle(2, 2, 2, 2);
     EXPECT_TRUE(Drawn().empty());
-    EXPECT_EQ(c.PenPos(), QPoint(9, 1));
+    EXPECT_EQ(c.PenPos(), (TPoint{9, 1}));
 }
 
 TEST_F(CanvasTest, XorTwiceRestoresThePixels) {
@@ -145,7 +145,7 @@ TEST_F(CanvasTest, RectangleOrdersCornersAndLeavesOutRightAndBottom) {
         PixelSet black;
         PixelSet red;
         for (auto p : Drawn())
-            (ToTColor(panel.Image().pixel(p.first, p.second)) == clBlack ? black : red).insert(p);
+            (panel.Image().Color(p.first, p.second) == clBlack ? black : red).insert(p);
         EXPECT_EQ(black, outline) << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
         PixelSet inside;
         for (int y = 4; y <= 6; ++y)
@@ -210,7 +210,7 @@ TEST_F(CanvasTest, SolidWhiteBrushCoversALine) {
 TEST_F(CanvasTest, FillRectUsesTheBrushAndIgnoresThePen) {
     TCanvas& c = control.Canvas();
     c.Brush().SetColor(clOlive);
-    c.FillRect(QRect(1, 2, 3, 2));
+    c.FillRect(TRect(1, 2, 3, 2));
     EXPECT_EQ(Drawn(), Expect({{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(At(1, 2), clOlive);
 }
@@ -220,7 +220,7 @@ TEST_F(CanvasTest, RectangleIsClippedToTheControl) {
     control.Canvas().Rectangle(-5, -5, 100, 100);
     for (auto [x, y] : Drawn()) {
         EXPECT_TRUE(x >= OffX && x < OffX + 30 && y >= OffY && y < OffY + 20) << x << "," << y;
-        EXPECT_EQ(ToTColor(panel.Image().pixel(x, y)), clRed);
+        EXPECT_EQ(panel.Image().Color(x, y), clRed);
     }
     EXPECT_EQ(Drawn().size(), 30u * 20u);
 }
@@ -251,7 +251,7 @@ TEST(TCanvasWithoutParent, DrawsNothingAndDoesNotCrash) {
     c.MoveTo(0, 0);
     c.LineTo(5, 5);
     c.Rectangle(0, 0, 5, 5);
-    EXPECT_EQ(c.PenPos(), QPoint(5, 5));
+    EXPECT_EQ(c.PenPos(), (TPoint{5, 5}));
     EXPECT_EQ(c.Pixel(1, 1), clBlack);
 }
 

@@ -2,9 +2,8 @@
 // Reading the pixels of a panel region as a set, for exact comparisons.
 
 #include "Farben.h"
-
-#include <QImage>
-#include <QRect>
+#include "Geometrie.h"
+#include "TBild.h"
 
 #include <set>
 #include <utility>
@@ -12,21 +11,21 @@
 using Pixelmenge = std::set<std::pair<int, int>>;
 
 // The pixels of colour c inside area, in coordinates relative to area's top-left corner.
-inline Pixelmenge PixelDerFarbe(const QImage& image, const QRect& area, TColor c) {
+inline Pixelmenge PixelDerFarbe(const TBild& image, const TRect& area, TColor c) {
     Pixelmenge result;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (ToTColor(image.pixel(x, y)) == c)
-                result.insert({x - area.left(), y - area.top()});
+    for (int y = area.Top(); y <= area.Bottom(); ++y)
+        for (int x = area.Left(); x <= area.Right(); ++x)
+            if (image.Color(x, y) == c)
+                result.insert({x - area.Left(), y - area.Top()});
     return result;
 }
 
 // The pixels that differ between two images of the same size, in image coordinates.
-inline Pixelmenge Unterschiede(const QImage& before, const QImage& after) {
+inline Pixelmenge Unterschiede(const TBild& before, const TBild& after) {
     Pixelmenge result;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            if (before.Pixel(x, y) != after.Pixel(x, y))
                 result.insert({x, y});
     return result;
 }

@@ -23,7 +23,7 @@ void Rahmen(Pixelmenge& m, int w, int h) {
 class Koordinaten : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel.resize(220, 120);
+        panel.SetBounds(0, 0, 220, 120);
         panel.SetColor(clMoneyGreen);
         panel.SetBevelRaised(false);
         k.SetParent(&panel);
@@ -114,7 +114,7 @@ TEST_F(Koordinaten, SettersRefuseWhatWouldBreakTheInvariants) {
     };
     for (const Fall& f : faelle) {
         (k.*f.setter)(f.wert);
-        EXPECT_TRUE(panel.PendingRegion().isEmpty()) << f.name << ": a refused value asks for no repaint";
+        EXPECT_TRUE(panel.PendingRegion().IsEmpty()) << f.name << ": a refused value asks for no repaint";
         EXPECT_EQ(k.xMax(), 1.0) << f.name;
         EXPECT_EQ(k.xMin(), -1.0) << f.name;
         EXPECT_EQ(k.yMax(), 1.0) << f.name;
@@ -129,18 +129,18 @@ TEST_F(Koordinaten, SettersRefuseWhatWouldBreakTheInvariants) {
 TEST_F(Koordinaten, AcceptedValuesRepaint) {
     k.SetxAchse(1);
     EXPECT_EQ(k.xAchse(), 1.0) << "the closed interval includes its end";
-    EXPECT_TRUE(panel.PendingRegion().contains(k.BoundsRect()));
+    EXPECT_TRUE(panel.PendingRegion().Contains(k.BoundsRect()));
     panel.Update();
     k.SetxGrid(true);
-    EXPECT_FALSE(panel.PendingRegion().isEmpty());
+    EXPECT_FALSE(panel.PendingRegion().IsEmpty());
     panel.Update();
     k.SetxGrid(true);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty()) << "the same switch again does nothing";
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty()) << "the same switch again does nothing";
     k.SetxGridScale(0.2);
-    EXPECT_FALSE(panel.PendingRegion().isEmpty()) << "the same step again repaints";
+    EXPECT_FALSE(panel.PendingRegion().IsEmpty()) << "the same step again repaints";
     panel.Update();
     k.SetxGridScale(0.2);
-    EXPECT_FALSE(panel.PendingRegion().isEmpty());
+    EXPECT_FALSE(panel.PendingRegion().IsEmpty());
 }
 
 TEST_F(Koordinaten, StoredRangeMinusThreeMinusTwoYieldsMinusThreeOne) {
@@ -186,7 +186,7 @@ TEST_F(Koordinaten, YGridIndexBoundsRoundHalfToEven) {
 
 TEST_F(Koordinaten, PenAndBrushChangesRepaint) {
     k.Pen().SetColor(clRed);
-    EXPECT_TRUE(panel.PendingRegion().contains(k.BoundsRect()));
+    EXPECT_TRUE(panel.PendingRegion().Contains(k.BoundsRect()));
     panel.Update();
     EXPECT_EQ(panel.Pixel(0, 0), clRed);
     EXPECT_EQ(panel.Pixel(50, 50), clRed);
@@ -194,11 +194,11 @@ TEST_F(Koordinaten, PenAndBrushChangesRepaint) {
     TPen blau;
     blau.SetColor(clNavy);
     k.SetPen(blau);
-    EXPECT_FALSE(panel.PendingRegion().isEmpty());
+    EXPECT_FALSE(panel.PendingRegion().IsEmpty());
     panel.Update();
     EXPECT_EQ(panel.Pixel(50, 50), clNavy);
     k.SetPen(blau);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty()) << "an assignment that changes nothing";
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty()) << "an assignment that changes nothing";
 
     k.Brush().SetColor(clCream);
     panel.Update();
@@ -219,7 +219,7 @@ TEST_F(Koordinaten, AbsurdlySmallStepDrawsNoGrid) {
 // The main window's coordinate system.
 TEST(MyKoordinatensystemHauptfenster, FactorsAxesArrowsAndGrids) {
     TPanel panel;
-    panel.resize(451, 441);
+    panel.SetBounds(0, 0, 451, 441);
     panel.SetColor(clMoneyGreen);
     TMyKoordinatensystem k(&panel);
     k.SetLeft(10);

@@ -43,7 +43,7 @@ TEST(MyZeichenflaeche, UnpaintedControlMapsWithFactorOne) {
 
 TEST(MyZeichenflaeche, FirstPaintingSetsTheScale) {
     TPanel panel;
-    panel.resize(200, 100);
+    panel.SetBounds(0, 0, 200, 100);
     TMyZeichenflaeche z(&panel);
     panel.RepaintNow();
     EXPECT_EQ(z.FxFaktor(), 90.0);
@@ -58,7 +58,7 @@ TEST(MyZeichenflaeche, FirstPaintingSetsTheScale) {
 
 TEST(MyZeichenflaeche, PaintingDrawsOnlyTheFrameWithAClearBrush) {
     TPanel panel;
-    panel.resize(200, 100);
+    panel.SetBounds(0, 0, 200, 100);
     panel.SetColor(clMoneyGreen);
     panel.SetBevelRaised(false);
     TMyZeichenflaeche z(&panel);
@@ -68,8 +68,8 @@ TEST(MyZeichenflaeche, PaintingDrawsOnlyTheFrameWithAClearBrush) {
     Waagrecht(rahmen, 99, 0, 199);
     Senkrecht(rahmen, 0, 0, 99);
     Senkrecht(rahmen, 199, 0, 99);
-    EXPECT_EQ(PixelDerFarbe(panel.Image(), panel.rect(), clBlack), rahmen);
-    EXPECT_EQ(PixelDerFarbe(panel.Image(), panel.rect(), clMoneyGreen).size(), 198u * 98u);
+    EXPECT_EQ(PixelDerFarbe(panel.Image(), panel.ClientRect(), clBlack), rahmen);
+    EXPECT_EQ(PixelDerFarbe(panel.Image(), panel.ClientRect(), clMoneyGreen).size(), 198u * 98u);
 }
 
 // Refused values leave everything as it was, including any repaint still pending.
@@ -93,31 +93,31 @@ TEST(MyZeichenflaeche, SettersRefuseEqualAndRangeBreakingValues) {
     };
     for (const Fall& f : faelle) {
         TPanel panel;
-        panel.resize(200, 100);
+        panel.SetBounds(0, 0, 200, 100);
         TMyZeichenflaeche z(&panel);
         panel.RepaintNow();
-        panel.InvalidateRect(QRect(0, 0, 5, 5));
+        panel.InvalidateRect(TRect(0, 0, 5, 5));
         (z.*f.setter)(f.wert);
         EXPECT_EQ(z.xMax(), 1.0) << f.name;
         EXPECT_EQ(z.xMin(), -1.0) << f.name;
         EXPECT_EQ(z.yMax(), 1.0) << f.name;
         EXPECT_EQ(z.yMin(), -1.0) << f.name;
-        EXPECT_FALSE(panel.PendingRegion().isEmpty()) << f.name << ": no Update for a refused value";
+        EXPECT_FALSE(panel.PendingRegion().IsEmpty()) << f.name << ": no Update for a refused value";
     }
 }
 
 TEST(MyZeichenflaeche, AcceptedValueCarriesOutThePendingRepaintButAsksForNone) {
     TPanel panel;
-    panel.resize(300, 150);
+    panel.SetBounds(0, 0, 300, 150);
     TMyZeichenflaeche z(&panel);
     panel.RepaintNow();
     // Pending elsewhere on the panel, so the surface itself is not painted.
-    panel.InvalidateRect(QRect(250, 120, 5, 5));
+    panel.InvalidateRect(TRect(250, 120, 5, 5));
     z.SetxMax(2);
     EXPECT_EQ(z.xMax(), 2.0);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty());
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
     z.SetxMax(3);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty());
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
     EXPECT_EQ(z.FxFaktor(), 90.0) << "the factor waits for the next painting";
 }
 
@@ -139,7 +139,7 @@ TEST(MyZeichenflaeche, RangeBoundsAreTestedAgainstTheBoundsInPlace) {
 
 TEST(MyZeichenflaeche, RaisingxMinWithoutRepaintShiftsByTheOldFactor) {
     TPanel panel;
-    panel.resize(200, 100);
+    panel.SetBounds(0, 0, 200, 100);
     TMyZeichenflaeche z(&panel);
     panel.RepaintNow();
     z.SetxMin(-0.5);
@@ -152,7 +152,7 @@ TEST(MyZeichenflaeche, RaisingxMinWithoutRepaintShiftsByTheOldFactor) {
 class Hauptfenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel.resize(451, 441);
+        panel.SetBounds(0, 0, 451, 441);
         panel.SetColor(clWhite);
         panel.SetBevelRaised(false);
         z.SetParent(&panel);
@@ -166,7 +166,7 @@ protected:
         z.SetyMin(-0.1);
         z.Brush().SetStyle(bsClear);
         panel.RepaintNow();
-        vorher = panel.Image().copy();
+        vorher = panel.Image();
     }
     // What the last drawing operations changed, in the control's coordinates.
     Pixelmenge Gezeichnet() const {
@@ -178,7 +178,7 @@ protected:
 
     TPanel panel;
     TMyZeichenflaeche z;
-    QImage vorher;
+    TBild vorher;
 };
 
 TEST_F(Hauptfenster, ScaleAndMapping) {
@@ -239,7 +239,7 @@ TEST_F(Hauptfenster, PenChangeAffectsOnlyTheNextLineAndDoesNotRepaint) {
     z.Linie(0, 0.5, 1, 0.5);
     z.Pen().SetColor(clRed);
     z.Linie(0, 0.2, 1, 0.2);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty());
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
     const int zeile05 = z.YPixel(0.5) + 10;
     const int zeile02 = z.YPixel(0.2) + 10;
     EXPECT_EQ(panel.Pixel(100, zeile05), clBlack);
@@ -252,7 +252,7 @@ TEST_F(Hauptfenster, PenChangeAffectsOnlyTheNextLineAndDoesNotRepaint) {
     z.Brush().SetColor(clMaroon);
     TBrush andere;
     z.SetBrush(andere);
-    EXPECT_TRUE(panel.PendingRegion().isEmpty());
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
     EXPECT_EQ(panel.Pixel(100, zeile05), clBlack);
     EXPECT_EQ(z.Pen().Color(), clOlive);
     EXPECT_EQ(z.Brush().Style(), bsSolid);
@@ -286,7 +286,7 @@ TEST_F(Hauptfenster, StyleChangedRepaintErasesTheDrawingAndRecomputesTheScale) {
     z.SetxMin(-0.6);
     EXPECT_EQ(z.FxFaktor(), 256.25);
     z.StyleChanged(&z);
-    EXPECT_TRUE(panel.PendingRegion().contains(QRect(10, 10, 430, 380)));
+    EXPECT_TRUE(panel.PendingRegion().Contains(TRect(10, 10, 430, 380)));
     panel.Update();
     EXPECT_EQ(panel.Image(), vorher);
     EXPECT_EQ(z.FxFaktor(), 205.0);

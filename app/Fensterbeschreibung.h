@@ -1,0 +1,6 @@
+#pragma once
+// The text of resources/Form_Main.layout, compiled into the program.
+
+#include <string_view>
+
+std::string_view Fensterbeschreibung();

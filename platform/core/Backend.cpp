@@ -1,0 +1,17 @@
+#include "Backend.h"
+
+namespace platform {
+
+namespace {
+Integration* installiert = nullptr;
+} // namespace
+
+Integration* Current() {
+    return installiert;
+}
+
+void Install(Integration* integration) {
+    installiert = integration;
+}
+
+} // namespace platform

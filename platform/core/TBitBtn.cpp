@@ -1,0 +1,25 @@
+#include "TBitBtn.h"
+
+#include "TAnwendung.h"
+
+TBitBtn::TBitBtn(TWinControl* parent) : TWinControl(parent) {
+    if (platform::ControlPeer* p = ParentPeer())
+        FButton = AttachPeer(platform::Current()->CreateBitBtn(*this, *p));
+}
+
+void TBitBtn::SetKind(TBitBtnKind value) {
+    FKind = value;
+    if (FButton)
+        FButton->SetKind(value);
+}
+
+void TBitBtn::SetCaption(const std::string& value) {
+    FCaption = value;
+    if (FButton)
+        FButton->SetCaption(value);
+}
+
+void TBitBtn::UserClick() {
+    if (OnClick)
+        TAnwendung::Ausfuehren([this] { OnClick(this); });
+}

@@ -1,0 +1,12 @@
+#include "TGroupBox.h"
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    if (platform::ControlPeer* p = ParentPeer())
+        FBox = AttachPeer(platform::Current()->CreateGroupBox(*this, *p));
+}
+
+void TGroupBox::SetCaption(const std::string& value) {
+    FCaption = value;
+    if (FBox)
+        FBox->SetCaption(value);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// An edit field with its caption label above it, and a double-click event.
+
+#include "TWinControl.h"
+
+#include <functional>
+#include <string>
+
+class TLabeledEdit : public TWinControl {
+public:
+    explicit TLabeledEdit(TWinControl* parent = nullptr);
+
+    std::string Text() const;
+    void SetText(const std::string& value);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+
+    const std::string& LabelCaption() const { return FLabelCaption; }
+    void SetLabelCaption(const std::string& value);
+    const TFont& LabelFont() const { return FLabelFont; }
+    void SetLabelFont(const TFont& value);
+    // Left-aligned with the field, LabelSpacing pixels above it, as wide as its caption.
+    TRect LabelBounds() const;
+    static constexpr int LabelHeight = 16;
+    static constexpr int LabelSpacing = 1;
+
+    std::function<void(void* Sender)> OnDblClick;
+
+    // Entry point of the peer: the user double-clicked the field.
+    void UserDblClick();
+
+protected:
+    void BoundsChanged() override { PlaceLabel(); }
+
+private:
+    void PlaceLabel();
+
+    platform::LabeledEditPeer* FEdit = nullptr;
+    std::string FText;
+    bool FReadOnly = false;
+    std::string FLabelCaption;
+    TFont FLabelFont;
+};

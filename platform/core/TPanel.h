@@ -1,0 +1,81 @@
+#pragma once
+// A panel that hosts graphic controls. Its backing image is its "screen": a repaint of a region
+// paints the background, the bevel and every visible graphic control in creation order into the
+// image, and drawing done at event time goes straight into it. The peer only shows the image;
+// windowed child controls lie above it.
+
+#include "Farben.h"
+#include "Geometrie.h"
+#include "Maus.h"
+#include "TBild.h"
+#include "TWinControl.h"
+
+#include <optional>
+#include <vector>
+
+class TGraphicControl;
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TWinControl* parent = nullptr);
+    ~TPanel() override;
+
+    void SetColor(TColor value) override;
+    bool BevelRaised() const { return FBevelRaised; }
+    // A raised bevel one pixel wide: white top and left line, grey bottom and right line.
+    void SetBevelRaised(bool value);
+
+    const TBild& Image() const;
+    TColor Pixel(int x, int y) const;
+
+    // Marks a region for repainting; the peer is asked to show it soon.
+    void InvalidateRect(const TRect& r);
+    void Invalidate() { InvalidateRect(ClientRect()); }
+    // Carries out the pending repaint into the image at once.
+    void Update();
+    void RepaintNow();
+    const TRegion& PendingRegion() const { return FPending; }
+
+    const std::vector<TGraphicControl*>& Controls() const { return FControls; }
+    // The topmost visible graphic control under p that has OnClick.
+    TGraphicControl* ClickTarget(const TPoint& p) const;
+
+    // Entry points of the peer: the image to show, with what was pending painted first; the panel
+    // came on screen; mouse input in client coordinates.
+    const TBild& ImageToShow();
+    void Shown();
+    void MouseDown(TPoint p, TMouseButton button);
+    void MouseUp(TPoint p, TMouseButton button);
+    void MouseMove(TPoint p, TShiftState shift);
+
+protected:
+    struct WithoutPeer {};
+    // For kinds of panel that attach a peer of their own kind.
+    TPanel(TWinControl* parent, WithoutPeer);
+    void AttachSurface(platform::PanelPeer* surface) { FSurface = surface; }
+    void ChildAreaFreed(const TRect& r) override { InvalidateRect(r); }
+
+private:
+    friend class TGraphicControl;
+
+    void InsertControl(TGraphicControl* c);
+    void RemoveControl(TGraphicControl* c);
+    TBild& BackingImage();
+    // The region being repainted, or null outside a repaint.
+    const TRegion* PaintRegion() const { return FPainting ? &*FPainting : nullptr; }
+    // Event-time drawing changed this rectangle of the image.
+    void Drawn(const TRect& r);
+
+    void EnsureImage() const;
+    void Render(const TRegion& region);
+    void FillBackground(const TRegion& region);
+
+    bool FBevelRaised = true;
+    mutable TBild FImage;
+    mutable TRegion FPending;
+    std::optional<TRegion> FPainting;
+    std::vector<TGraphicControl*> FControls;
+    TGraphicControl* FPressed = nullptr;
+    bool FInPaintEvent = false;
+    platform::PanelPeer* FSurface = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "TRadioGroup.h"
+
+#include "TAnwendung.h"
+
+TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
+    if (platform::ControlPeer* p = ParentPeer())
+        FGroup = AttachPeer(platform::Current()->CreateRadioGroup(*this, *p));
+}
+
+void TRadioGroup::SetCaption(const std::string& value) {
+    FCaption = value;
+    if (FGroup)
+        FGroup->SetCaption(value);
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
+    FItems = items;
+    FColumns = columns < 1 ? 1 : columns;
+    FItemIndex = -1;
+    if (FGroup)
+        FGroup->SetItems(FItems, FColumns);
+}
+
+int TRadioGroup::ItemIndex() const {
+    return FGroup ? FGroup->ItemIndex() : FItemIndex;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    FItemIndex = index >= 0 && index < Count() ? index : -1;
+    if (FGroup)
+        FGroup->SetItemIndex(FItemIndex);
+}
+
+void TRadioGroup::UserClick() {
+    if (FGroup)
+        FItemIndex = FGroup->ItemIndex();
+    if (OnClick)
+        TAnwendung::Ausfuehren([this] { OnClick(this); });
+}

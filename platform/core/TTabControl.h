@@ -1,0 +1,30 @@
+#pragma once
+// A tab control whose page area hosts graphic controls. Only the user's choice of a tab
+// raises OnChange; SetTabIndex from the program does not.
+
+#include "TPanel.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TTabControl : public TPanel {
+public:
+    explicit TTabControl(TWinControl* parent = nullptr);
+
+    const std::vector<std::string>& Tabs() const { return FTabs; }
+    void SetTabs(const std::vector<std::string>& tabs);
+    // -1 without tabs.
+    int TabIndex() const;
+    void SetTabIndex(int index);
+
+    std::function<void(void* Sender)> OnChange;
+
+    // Entry point of the peer: the user chose another tab.
+    void UserChange();
+
+private:
+    platform::TabControlPeer* FTabBar = nullptr;
+    std::vector<std::string> FTabs;
+    int FTabIndex = -1;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A horizontal track bar. The user's moves notify on every step, also when the position
+// repeats (end of a drag); the program's SetPosition notifies only on a real change,
+// synchronously, so it can run nested inside another handler.
+
+#include "TWinControl.h"
+
+#include <functional>
+
+class TTrackBar : public TWinControl {
+public:
+    explicit TTrackBar(TWinControl* parent = nullptr);
+
+    int Min() const { return FMin; }
+    int Max() const { return FMax; }
+    // A position outside the new range moves to its nearer end, without notifying.
+    void SetRange(int min, int max);
+    int Position() const;
+    void SetPosition(int position);
+
+    std::function<void(void* Sender)> OnChange;
+
+    // Entry point of the peer: the user moved the bar.
+    void UserChange();
+
+private:
+    platform::TrackBarPeer* FBar = nullptr;
+    int FMin = 0;
+    int FMax = 10;
+    int FPosition = 0;
+};

@@ -1,0 +1,529 @@
+#include "QtPeers.h"
+
+#include "QtBackend.h"
+#include "TBitBtn.h"
+#include "TForm.h"
+#include "TLabeledEdit.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TTabControl.h"
+#include "TTrackBar.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <optional>
+
+namespace platform::qt {
+
+QtPeer::~QtPeer() {
+    FKontext.reset();
+    delete FWidget.data();
+}
+
+void SetzeSchrift(QWidget* w, const TFont& f) {
+    if (!w)
+        return;
+    w->setFont(AlsQFont(f));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, AlsQColor(f.Color()));
+    pal.setColor(QPalette::Text, AlsQColor(f.Color()));
+    w->setPalette(pal);
+}
+
+template <class Schnittstelle> void QtControl<Schnittstelle>::SetColor(TColor color) {
+    if (!FWidget)
+        return;
+    QPalette pal = FWidget->palette();
+    pal.setColor(QPalette::Base, AlsQColor(color));
+    pal.setColor(QPalette::Window, AlsQColor(color));
+    FWidget->setPalette(pal);
+}
+
+// ---- the window
+
+FormWidget::FormWidget(TForm& form) : Client(new QWidget(this)), FForm(form) {
+    setAutoFillBackground(true);
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Zentrieren && !FZentriert) {
+        FZentriert = true;
+        if (QScreen* bildschirm = screen()) {
+            const QRect frei = bildschirm->availableGeometry();
+            move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        }
+    }
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        FForm.UserClosed();
+}
+
+QtForm::QtForm(TForm& form) : QtControl<FormPeer>(new FormWidget(form)) {}
+
+QWidget* QtForm::Behaelter() const {
+    return FWidget ? Fenster()->Client : nullptr;
+}
+
+void QtForm::SetCaption(const std::string& caption) {
+    if (FWidget)
+        FWidget->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtForm::SetIcon(const std::string& pictureName) {
+    if (FWidget)
+        FWidget->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName)));
+}
+
+void QtForm::SetClientSize(TSize client, int borderWidth) {
+    FClient = client;
+    FRand = borderWidth;
+    Masse();
+}
+
+void QtForm::SetBorder(TBorderStyle style, unsigned icons) {
+    if (!FWidget)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons & biMaximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    FWidget->setWindowFlags(flags);
+    FFest = style == bsSingle;
+    Masse();
+}
+
+void QtForm::Masse() {
+    if (!FWidget)
+        return;
+    const QSize aussen(FClient.Width + 2 * FRand, FClient.Height + 2 * FRand);
+    if (FFest) {
+        FWidget->setFixedSize(aussen);
+    } else {
+        FWidget->setMinimumSize(0, 0);
+        FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FWidget->resize(aussen);
+    }
+    Fenster()->Client->setGeometry(FRand, FRand, FClient.Width, FClient.Height);
+}
+
+void QtForm::SetCentered(bool centered) {
+    if (FWidget)
+        Fenster()->Zentrieren = centered;
+}
+
+void QtForm::SetTabOrder(const std::vector<ControlPeer*>& order) {
+    std::vector<QWidget*> reihe;
+    for (ControlPeer* p : order)
+        if (auto* q = dynamic_cast<QtPeer*>(p); q && q->Fokus())
+            reihe.push_back(q->Fokus());
+    for (std::size_t i = 0; i + 1 < reihe.size(); ++i)
+        QWidget::setTabOrder(reihe[i], reihe[i + 1]);
+}
+
+void QtForm::Close() {
+    if (FWidget)
+        FWidget->close();
+}
+
+// ---- panels
+
+namespace {
+
+std::optional<TMouseButton> Knopf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TPoint Punkt(const QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+TShiftState Tasten(Qt::KeyboardModifiers m) {
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= ssShift;
+    if (m & Qt::AltModifier)
+        s |= ssAlt;
+    if (m & Qt::ControlModifier)
+        s |= ssCtrl;
+    return s;
+}
+
+} // namespace
+
+PanelWidget::PanelWidget(TPanel& panel, QWidget* parent) : QWidget(parent), FPanel(panel) {
+    // Every pixel comes from the core's image; Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PanelWidget::paintEvent(QPaintEvent* event) {
+    const TBild& bild = FPanel.ImageToShow();
+    const QImage ansicht(reinterpret_cast<const uchar*>(bild.Bits()), bild.Width(), bild.Height(),
+                         bild.BytesPerLine(), QImage::Format_RGB32);
+    // Without smoothing, so that on dense screens each image pixel stays a sharp block.
+    QPainter p(this);
+    for (const QRect& r : event->region())
+        p.drawImage(r, ansicht, r);
+}
+
+void PanelWidget::showEvent(QShowEvent* event) {
+    FPanel.Shown();
+    QWidget::showEvent(event);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) {
+    if (const auto b = Knopf(event->button()))
+        FPanel.MouseDown(Punkt(event), *b);
+    QWidget::mousePressEvent(event);
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (const auto b = Knopf(event->button()))
+        FPanel.MouseUp(Punkt(event), *b);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PanelWidget::mouseMoveEvent(QMouseEvent* event) {
+    FPanel.MouseMove(Punkt(event), Tasten(event->modifiers()));
+    QWidget::mouseMoveEvent(event);
+}
+
+template <class Schnittstelle> void QtPanelArt<Schnittstelle>::ShowSoon(const TRect& area) {
+    if (this->FWidget)
+        this->FWidget->update(AlsQRect(area));
+}
+
+template <class Schnittstelle> void QtPanelArt<Schnittstelle>::ShowNow(const TRegion& area) {
+    if (this->FWidget)
+        this->FWidget->repaint(AlsQRegion(area));
+}
+
+QtPanel::QtPanel(TPanel& panel, QWidget* parent) : QtPanelArt<PanelPeer>(new PanelWidget(panel, parent)) {}
+
+// ---- tab control
+
+TabWidget::TabWidget(TTabControl& control, QWidget* parent)
+    : PanelWidget(control, parent), Tabs(new QTabBar(this)) {
+    Tabs->setDrawBase(true);
+    Tabs->setExpanding(false);
+    Tabs->setUsesScrollButtons(true);
+    // Narrow tabs, so that all five captions of the help pages fit into one row.
+    Tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
+    Tabs->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(Tabs);
+}
+
+void TabWidget::resizeEvent(QResizeEvent* event) {
+    PanelWidget::resizeEvent(event);
+    Tabs->setGeometry(2, 2, width() - 4, Tabs->sizeHint().height());
+}
+
+void TabWidget::changeEvent(QEvent* event) {
+    PanelWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Tabs->setFont(font());
+}
+
+QtTabControl::QtTabControl(TTabControl& control, QWidget* parent)
+    : QtPanelArt<TabControlPeer>(new TabWidget(control, parent)) {
+    QObject::connect(Tabs(), &QTabBar::currentChanged, Kontext(), [this, &control](int) {
+        if (!FProgramm)
+            control.UserChange();
+    });
+}
+
+QTabBar* QtTabControl::Tabs() const {
+    return FWidget ? static_cast<TabWidget*>(FWidget.data())->Tabs : nullptr;
+}
+
+QWidget* QtTabControl::Fokus() const {
+    return Tabs();
+}
+
+void QtTabControl::SetTabs(const std::vector<std::string>& tabs) {
+    if (!FWidget)
+        return;
+    FProgramm = true;
+    while (Tabs()->count() > 0)
+        Tabs()->removeTab(0);
+    for (const std::string& t : tabs)
+        Tabs()->addTab(QString::fromStdString(t));
+    FProgramm = false;
+}
+
+int QtTabControl::TabIndex() const {
+    return FWidget ? Tabs()->currentIndex() : -1;
+}
+
+void QtTabControl::SetTabIndex(int index) {
+    if (!FWidget)
+        return;
+    FProgramm = true;
+    Tabs()->setCurrentIndex(index);
+    FProgramm = false;
+}
+
+TColor QtTabControl::FaceColor() const {
+    const QColor grund = FWidget ? FWidget->palette().color(QPalette::Button) : QColor(Qt::lightGray);
+    return (static_cast<TColor>(grund.red()) << 16) | (static_cast<TColor>(grund.green()) << 8) |
+           static_cast<TColor>(grund.blue());
+}
+
+// ---- track bar
+
+QtTrackBar::QtTrackBar(TTrackBar& control, QWidget* parent)
+    : QtControl<TrackBarPeer>(new QSlider(Qt::Horizontal, parent)) {
+    QSlider* s = Slider();
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(1);
+    s->setSingleStep(1);
+    s->setPageStep(2);
+    s->setFocusPolicy(Qt::StrongFocus);
+    // When actionTriggered fires, sliderPosition() already holds the new position.
+    QObject::connect(s, &QAbstractSlider::actionTriggered, Kontext(),
+                     [&control](int) { control.UserChange(); });
+    QObject::connect(s, &QAbstractSlider::sliderReleased, Kontext(), [&control] { control.UserChange(); });
+}
+
+void QtTrackBar::SetRange(int min, int max) {
+    if (FWidget)
+        Slider()->setRange(min, max);
+}
+
+int QtTrackBar::Position() const {
+    return FWidget ? Slider()->sliderPosition() : 0;
+}
+
+void QtTrackBar::SetPosition(int position) {
+    if (!FWidget)
+        return;
+    const QSignalBlocker stumm(Slider());
+    Slider()->setValue(position);
+}
+
+// ---- radio group
+
+RadioWidget::RadioWidget(QWidget* parent) : QGroupBox(parent) {
+    Gruppe.setExclusive(true);
+}
+
+void RadioWidget::SetItems(const std::vector<std::string>& items, int columns) {
+    for (QRadioButton* k : FKnoepfe)
+        delete k;
+    FKnoepfe.clear();
+    FSpalten = columns < 1 ? 1 : columns;
+    int id = 0;
+    for (const std::string& text : items) {
+        auto* knopf = new QRadioButton(QString::fromStdString(text), this);
+        Gruppe.addButton(knopf, id++);
+        FKnoepfe.push_back(knopf);
+        if (isVisible())
+            knopf->show();
+    }
+    Anordnen();
+}
+
+QRadioButton* RadioWidget::Item(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return FKnoepfe[static_cast<std::size_t>(index)];
+}
+
+void RadioWidget::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    Anordnen();
+}
+
+void RadioWidget::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Anordnen();
+}
+
+void RadioWidget::Anordnen() {
+    if (FKnoepfe.empty())
+        return;
+    const int n = Count();
+    const int zeilen = (n + FSpalten - 1) / FSpalten;
+    const int oben = QFontMetrics(font()).height() + 2;
+    const int innenBreite = width() - 16;
+    const int innenHoehe = height() - oben - 4;
+    const int spaltenBreite = innenBreite / FSpalten;
+    const int zeilenHoehe = zeilen > 0 ? innenHoehe / zeilen : innenHoehe;
+    for (int i = 0; i < n; ++i) {
+        const int spalte = i / zeilen;
+        const int zeile = i % zeilen;
+        Item(i)->setGeometry(8 + spalte * spaltenBreite, oben + zeile * zeilenHoehe, spaltenBreite - 2,
+                             zeilenHoehe);
+    }
+}
+
+QtRadioGroup::QtRadioGroup(TRadioGroup& control, QWidget* parent)
+    : QtControl<RadioGroupPeer>(new RadioWidget(parent)) {
+    QObject::connect(&Gruppe()->Gruppe, &QButtonGroup::idToggled, Kontext(),
+                     [this, &control](int, bool checked) {
+                         if (checked && !FProgramm)
+                             control.UserClick();
+                     });
+}
+
+QWidget* QtRadioGroup::Fokus() const {
+    return FWidget ? Gruppe()->Item(0) : nullptr;
+}
+
+void QtRadioGroup::SetCaption(const std::string& caption) {
+    if (FWidget)
+        Gruppe()->setTitle(QString::fromStdString(caption));
+}
+
+void QtRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
+    if (FWidget)
+        Gruppe()->SetItems(items, columns);
+}
+
+int QtRadioGroup::ItemIndex() const {
+    return FWidget ? Gruppe()->Gruppe.checkedId() : -1;
+}
+
+void QtRadioGroup::SetItemIndex(int index) {
+    if (!FWidget)
+        return;
+    RadioWidget* g = Gruppe();
+    FProgramm = true;
+    if (QRadioButton* knopf = g->Item(index)) {
+        knopf->setChecked(true);
+    } else if (QAbstractButton* b = g->Gruppe.checkedButton()) {
+        g->Gruppe.setExclusive(false);
+        b->setChecked(false);
+        g->Gruppe.setExclusive(true);
+    }
+    FProgramm = false;
+}
+
+// ---- labelled edit
+
+EditWidget::EditWidget(TLabeledEdit& control, QWidget* parent) : QLineEdit(parent), FControl(control) {}
+
+void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    FControl.UserDblClick();
+}
+
+QtLabeledEdit::QtLabeledEdit(TLabeledEdit& control, QWidget* parent)
+    : QtControl<LabeledEditPeer>(new EditWidget(control, parent)), FLabel(new QLabel(parent)) {
+    FLabel->setBuddy(Feld());
+}
+
+QtLabeledEdit::~QtLabeledEdit() {
+    delete FLabel.data();
+}
+
+std::string QtLabeledEdit::Text() const {
+    return FWidget ? Feld()->text().toStdString() : std::string();
+}
+
+void QtLabeledEdit::SetText(const std::string& text) {
+    if (FWidget)
+        Feld()->setText(QString::fromStdString(text));
+}
+
+void QtLabeledEdit::SetReadOnly(bool readOnly) {
+    if (FWidget)
+        Feld()->setReadOnly(readOnly);
+}
+
+void QtLabeledEdit::SetLabelCaption(const std::string& caption) {
+    if (FLabel)
+        FLabel->setText(QString::fromStdString(caption));
+}
+
+void QtLabeledEdit::SetLabelFont(const TFont& font) {
+    SetzeSchrift(FLabel, font);
+}
+
+void QtLabeledEdit::SetLabelBounds(const TRect& r) {
+    if (FLabel)
+        FLabel->setGeometry(AlsQRect(r));
+}
+
+int QtLabeledEdit::LabelWidth() const {
+    return FLabel ? FLabel->sizeHint().width() : 0;
+}
+
+// ---- buttons, group boxes, static texts
+
+QtBitBtn::QtBitBtn(TBitBtn& control, QWidget* parent) : QtControl<BitBtnPeer>(new QPushButton(parent)) {
+    QObject::connect(Knopf(), &QPushButton::clicked, Kontext(), [&control] { control.UserClick(); });
+}
+
+void QtBitBtn::SetCaption(const std::string& caption) {
+    if (FWidget)
+        Knopf()->setText(QString::fromStdString(caption));
+}
+
+void QtBitBtn::SetKind(TBitBtnKind kind) {
+    if (!FWidget)
+        return;
+    QStyle::StandardPixmap glyph = QStyle::SP_CustomBase;
+    switch (kind) {
+    case bkClose:
+        glyph = QStyle::SP_DialogCloseButton;
+        break;
+    case bkRetry:
+        glyph = QStyle::SP_BrowserReload;
+        break;
+    case bkHelp:
+        glyph = QStyle::SP_DialogHelpButton;
+        break;
+    case bkCustom:
+        break;
+    }
+    Knopf()->setIcon(
+        glyph == QStyle::SP_CustomBase ? QIcon() : Knopf()->style()->standardIcon(glyph, nullptr, Knopf()));
+}
+
+QtGroupBox::QtGroupBox(QWidget* parent) : QtControl<GroupBoxPeer>(new QGroupBox(parent)) {}
+
+void QtGroupBox::SetCaption(const std::string& caption) {
+    if (FWidget)
+        static_cast<QGroupBox*>(FWidget.data())->setTitle(QString::fromStdString(caption));
+}
+
+QtStaticText::QtStaticText(QWidget* parent) : QtControl<StaticTextPeer>(new QLabel(parent)) {}
+
+void QtStaticText::SetCaption(const std::string& caption) {
+    if (FWidget)
+        static_cast<QLabel*>(FWidget.data())->setText(QString::fromStdString(caption));
+}
+
+int QtStaticText::NaturalWidth() const {
+    return FWidget ? FWidget->sizeHint().width() : 0;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,261 @@
+#pragma once
+// The Qt widgets behind the core's controls. Each peer owns its widget; signals reach the core only
+// through a context object that dies first, so a dying widget reports nothing.
+
+#include "Backend.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TForm;
+class TLabeledEdit;
+class TPanel;
+class TTabControl;
+
+namespace platform::qt {
+
+class QtPeer {
+public:
+    virtual ~QtPeer();
+    QWidget* Widget() const { return FWidget; }
+    // Where the widgets of child controls go.
+    virtual QWidget* Behaelter() const { return FWidget; }
+    // What takes the focus for the control and stands for it in the tab order.
+    virtual QWidget* Fokus() const { return FWidget; }
+
+protected:
+    explicit QtPeer(QWidget* widget) : FWidget(widget) {}
+    QObject* Kontext() const { return FKontext.get(); }
+
+    QPointer<QWidget> FWidget;
+
+private:
+    std::unique_ptr<QObject> FKontext = std::make_unique<QObject>();
+};
+
+// Sets the text colour roles, as the core's font colour.
+void SetzeSchrift(QWidget* w, const TFont& f);
+
+template <class Schnittstelle> class QtControl : public Schnittstelle, public QtPeer {
+public:
+    void SetBounds(const TRect& r) override {
+        if (FWidget)
+            FWidget->setGeometry(r.Left(), r.Top(), r.Width(), r.Height());
+    }
+    void SetVisible(bool visible) override {
+        if (FWidget)
+            FWidget->setVisible(visible);
+    }
+    void SetFont(const TFont& font) override { SetzeSchrift(FWidget, font); }
+    void SetColor(TColor color) override;
+    void SetHint(const std::string& hint) override {
+        if (FWidget)
+            FWidget->setToolTip(QString::fromStdString(hint));
+    }
+    void SetFocus() override {
+        if (QWidget* f = Fokus())
+            f->setFocus();
+    }
+
+protected:
+    explicit QtControl(QWidget* widget) : QtPeer(widget) {}
+};
+
+// The client area inside the border holds the controls.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm& form);
+    QWidget* Client;
+    bool Zentrieren = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TForm& FForm;
+    bool FZentriert = false;
+};
+
+class QtForm : public QtControl<FormPeer> {
+public:
+    explicit QtForm(TForm& form);
+    QWidget* Behaelter() const override;
+    void SetCaption(const std::string& caption) override;
+    void SetIcon(const std::string& pictureName) override;
+    void SetClientSize(TSize client, int borderWidth) override;
+    void SetBorder(TBorderStyle style, unsigned icons) override;
+    void SetCentered(bool centered) override;
+    void SetTabOrder(const std::vector<ControlPeer*>& order) override;
+    void Close() override;
+
+private:
+    void Masse();
+    FormWidget* Fenster() const { return static_cast<FormWidget*>(FWidget.data()); }
+
+    TSize FClient;
+    int FRand = 0;
+    bool FFest = false;
+};
+
+// Every pixel comes from the core's image.
+class PanelWidget : public QWidget {
+public:
+    PanelWidget(TPanel& panel, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    TPanel& FPanel;
+};
+
+template <class Schnittstelle> class QtPanelArt : public QtControl<Schnittstelle> {
+public:
+    void ShowSoon(const TRect& area) override;
+    void ShowNow(const TRegion& area) override;
+    bool Showing() const override { return this->FWidget && this->FWidget->isVisible(); }
+
+protected:
+    explicit QtPanelArt(QWidget* widget) : QtControl<Schnittstelle>(widget) {}
+};
+
+class QtPanel : public QtPanelArt<PanelPeer> {
+public:
+    QtPanel(TPanel& panel, QWidget* parent);
+};
+
+class TabWidget : public PanelWidget {
+public:
+    TabWidget(TTabControl& control, QWidget* parent);
+    QTabBar* Tabs;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+class QtTabControl : public QtPanelArt<TabControlPeer> {
+public:
+    QtTabControl(TTabControl& control, QWidget* parent);
+    QWidget* Fokus() const override;
+    QTabBar* Tabs() const;
+    void SetTabs(const std::vector<std::string>& tabs) override;
+    int TabIndex() const override;
+    void SetTabIndex(int index) override;
+    TColor FaceColor() const override;
+
+private:
+    bool FProgramm = false;
+};
+
+class QtTrackBar : public QtControl<TrackBarPeer> {
+public:
+    QtTrackBar(TTrackBar& control, QWidget* parent);
+    QSlider* Slider() const { return static_cast<QSlider*>(FWidget.data()); }
+    void SetRange(int min, int max) override;
+    int Position() const override;
+    void SetPosition(int position) override;
+};
+
+// Items fill the columns top to bottom, the rows spread evenly below the caption.
+class RadioWidget : public QGroupBox {
+public:
+    explicit RadioWidget(QWidget* parent);
+    void SetItems(const std::vector<std::string>& items, int columns);
+    QRadioButton* Item(int index) const;
+    int Count() const { return static_cast<int>(FKnoepfe.size()); }
+    QButtonGroup Gruppe;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Anordnen();
+
+    std::vector<QRadioButton*> FKnoepfe;
+    int FSpalten = 1;
+};
+
+class QtRadioGroup : public QtControl<RadioGroupPeer> {
+public:
+    QtRadioGroup(TRadioGroup& control, QWidget* parent);
+    RadioWidget* Gruppe() const { return static_cast<RadioWidget*>(FWidget.data()); }
+    // The first item, as in the tab order of the window system the program comes from.
+    QWidget* Fokus() const override;
+    void SetCaption(const std::string& caption) override;
+    void SetItems(const std::vector<std::string>& items, int columns) override;
+    int ItemIndex() const override;
+    void SetItemIndex(int index) override;
+
+private:
+    bool FProgramm = false;
+};
+
+class EditWidget : public QLineEdit {
+public:
+    EditWidget(TLabeledEdit& control, QWidget* parent);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TLabeledEdit& FControl;
+};
+
+class QtLabeledEdit : public QtControl<LabeledEditPeer> {
+public:
+    QtLabeledEdit(TLabeledEdit& control, QWidget* parent);
+    ~QtLabeledEdit() override;
+    QLineEdit* Feld() const { return static_cast<QLineEdit*>(FWidget.data()); }
+    QLabel* Label() const { return FLabel; }
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    void SetReadOnly(bool readOnly) override;
+    void SetLabelCaption(const std::string& caption) override;
+    void SetLabelFont(const TFont& font) override;
+    void SetLabelBounds(const TRect& r) override;
+    int LabelWidth() const override;
+
+private:
+    QPointer<QLabel> FLabel;
+};
+
+class QtBitBtn : public QtControl<BitBtnPeer> {
+public:
+    QtBitBtn(TBitBtn& control, QWidget* parent);
+    QPushButton* Knopf() const { return static_cast<QPushButton*>(FWidget.data()); }
+    void SetCaption(const std::string& caption) override;
+    void SetKind(TBitBtnKind kind) override;
+};
+
+class QtGroupBox : public QtControl<GroupBoxPeer> {
+public:
+    explicit QtGroupBox(QWidget* parent);
+    void SetCaption(const std::string& caption) override;
+};
+
+class QtStaticText : public QtControl<StaticTextPeer> {
+public:
+    explicit QtStaticText(QWidget* parent);
+    void SetCaption(const std::string& caption) override;
+    int NaturalWidth() const override;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,24 @@
+#include "QtBackend.h"
+#include "Start.h"
+#include "TAnwendung.h"
+
+#include <QApplication>
+
+namespace platform {
+
+int Starte(int argc, char** argv, const Programm& programm) {
+    // Whole-number scale factors keep the diagram's pixels crisp on high-density screens.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication anwendung(argc, argv);
+    qt::Installiere();
+    QApplication::setApplicationVersion(QString::fromStdString(programm.version));
+    TAnwendung::SetTitle(programm.titel);
+    std::unique_ptr<TForm> hauptfenster = programm.hauptfenster();
+    hauptfenster->Show();
+    const int code = anwendung.exec();
+    hauptfenster.reset();
+    Install(nullptr);
+    return code;
+}
+
+} // namespace platform
