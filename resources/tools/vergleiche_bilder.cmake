@@ -5,7 +5,7 @@ execute_process(COMMAND "${PROGRAMM}" "${ARBEIT}" RESULT_VARIABLE ergebnis)
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "zeichne_bilder failed: ${ergebnis}")
 endif()
-foreach(datei schaltplan_solarzelle.xpm schaltplan_generator.xpm solarzelle.xpm)
+foreach(datei schaltplan_solarzelle.xpm schaltplan_generator.xpm solarzelle.xpm solarzelle.svg)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ARBEIT}/${datei}" "${QUELLE}/${datei}"
     RESULT_VARIABLE verschieden)
   if(NOT verschieden EQUAL 0)

@@ -1,13 +1,20 @@
-// Draws the two circuit pictures and the application icon and writes them as XPM files into the
-// directory given as the only argument (default: the current directory).
+// Draws the two circuit pictures and the application icon. With a directory (default: the current one)
+// it writes them as XPM files there, and the icon also as SVG. With --symbole it writes the icon into an
+// icon theme tree instead: the SVG as scalable/apps/NAME.svg, a PNG of each SIZE as SIZExSIZE/apps/NAME.png.
 
 #include "Pixelschrift.h"
+#include "Png.h"
 #include "Rasterbild.h"
+#include "Vektorbild.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -109,10 +116,11 @@ Rasterbild SchaltplanGenerator() {
     return bild;
 }
 
-Rasterbild Programmsymbol() {
-    // Colours from the classic 16-colour palette; the background stays transparent.
+Vektorbild Programmsymbol() {
+    // Colours from the classic 16-colour palette; the background stays transparent. Kept as geometry so
+    // that the same drawing gives the 32-pixel XPM, the SVG and the theme's PNGs of every size.
     enum { durchsichtig, tiefschwarz, marineblau, blau, hellblau, gelb, oliv, grau, silber };
-    Rasterbild bild(32, 32,
+    Vektorbild bild(32,
                     {{' ', "None"},
                      {'k', "#000000"},
                      {'n', "#000080"},
@@ -125,8 +133,7 @@ Rasterbild Programmsymbol() {
                     durchsichtig);
 
     // Sun behind the upper left corner of the panel
-    bild.Kreisscheibe(9, 9, 4, gelb);
-    bild.Kreis(9, 9, 5, oliv);
+    bild.Kreis(9, 9, 5, gelb, oliv);
     bild.Linie(9, 0, 9, 2, oliv);
     bild.Linie(0, 9, 2, 9, oliv);
     bild.Linie(16, 9, 18, 9, oliv);
@@ -142,9 +149,8 @@ Rasterbild Programmsymbol() {
         bild.Linie(7, y, 29, y, marineblau);
     for (int x = 7; x <= 25; x += 6)
         for (int y = 13; y <= 23; y += 5) {
-            bild.Punkt(x, y, hellblau);
-            bild.Punkt(x + 1, y, hellblau);
-            bild.Punkt(x, y + 1, hellblau);
+            bild.Flaeche(x, y, x + 1, y, hellblau);
+            bild.Flaeche(x, y + 1, x, y + 1, hellblau);
         }
     bild.Rechteck(6, 12, 30, 27, tiefschwarz);
 
@@ -165,18 +171,63 @@ bool Schreibe(const std::filesystem::path& datei, const std::string& text) {
     return true;
 }
 
+constexpr const char* titel = "Kennlinien einer Solarzelle";
+
+bool SchreibeSymbole(const std::filesystem::path& ziel, const std::string& name,
+                     const std::vector<int>& groessen) {
+    const Vektorbild symbol = Programmsymbol();
+    bool gut = true;
+    auto ablegen = [&](const std::filesystem::path& ordner, const std::string& datei,
+                       const std::string& text) {
+        std::error_code fehler;
+        std::filesystem::create_directories(ziel / ordner, fehler);
+        gut = Schreibe(ziel / ordner / datei, text) && gut;
+    };
+    ablegen("scalable/apps", name + ".svg", symbol.AlsSvg(titel));
+    for (int groesse : groessen) {
+        const std::string masse = std::to_string(groesse) + "x" + std::to_string(groesse);
+        ablegen(masse + "/apps", name + ".png", png::Datei(groesse, groesse, symbol.AlsRgba(groesse)));
+    }
+    return gut;
+}
+
+// A size from 1 to 1024 pixels, or nothing.
+std::optional<int> Groesse(std::string_view text) {
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size() || wert < 1 || wert > 1024)
+        return std::nullopt;
+    return wert;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: zeichne_bilder [output directory]\n";
+    const std::vector<std::string_view> argumente(argv + 1, argv + argc);
+    if (argumente.size() >= 3 && argumente[0] == "--symbole") {
+        std::vector<int> groessen;
+        for (std::size_t i = 3; i < argumente.size(); ++i) {
+            const std::optional<int> groesse = Groesse(argumente[i]);
+            if (!groesse) {
+                std::cerr << "zeichne_bilder: bad icon size \"" << argumente[i] << "\"\n";
+                return 2;
+            }
+            groessen.push_back(*groesse);
+        }
+        return SchreibeSymbole(argumente[1], std::string(argumente[2]), groessen) ? 0 : 1;
+    }
+    if (argumente.size() > 1 || (argumente.size() == 1 && argumente[0].starts_with("-"))) {
+        std::cerr << "usage: zeichne_bilder [output directory]\n"
+                     "       zeichne_bilder --symbole THEME_DIRECTORY ICON_NAME [SIZE...]\n";
         return 2;
     }
-    const std::filesystem::path ziel = argc == 2 ? argv[1] : ".";
+    const std::filesystem::path ziel = argumente.empty() ? std::filesystem::path(".") : argumente[0];
     bool gut =
         Schreibe(ziel / "schaltplan_solarzelle.xpm", SchaltplanSolarzelle().AlsXpm("schaltplan_solarzelle"));
     gut = Schreibe(ziel / "schaltplan_generator.xpm", SchaltplanGenerator().AlsXpm("schaltplan_generator")) &&
           gut;
-    gut = Schreibe(ziel / "solarzelle.xpm", Programmsymbol().AlsXpm("solarzelle")) && gut;
+    const Vektorbild symbol = Programmsymbol();
+    gut = Schreibe(ziel / "solarzelle.xpm", symbol.AlsRaster().AlsXpm("solarzelle")) && gut;
+    gut = Schreibe(ziel / "solarzelle.svg", symbol.AlsSvg(titel)) && gut;
     return gut ? 0 : 1;
 }

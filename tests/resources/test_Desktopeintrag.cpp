@@ -9,9 +9,12 @@
 
 namespace {
 
+// The entry is named after the AppStream id, as its launchable says.
+const QString eintrag = QStringLiteral(SOLAR_APP_ID ".desktop");
+
 std::map<std::string, std::string> LeseEintrag(QStringList& gruppen) {
     std::map<std::string, std::string> werte;
-    QFile datei(Bilddatei::Pfad(QStringLiteral("solarzelle.desktop")));
+    QFile datei(Bilddatei::Pfad(eintrag));
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
         return werte;
     QTextStream ein(&datei);
@@ -31,17 +34,39 @@ TEST(Desktopeintrag, StartsTheProgramWithItsNameAndIcon) {
     EXPECT_EQ(gruppen, QStringList{QStringLiteral("[Desktop Entry]")});
     const std::map<std::string, std::string> erwartet = {
         {"Type", "Application"}, {"Name", "Kennlinien einer Solarzelle"},
-        {"Exec", "solarzelle"},  {"Icon", "solarzelle"},
-        {"Terminal", "false"},   {"Categories", "Education;Science;Physics;"},
+        {"Exec", "solarzelle"},  {"Icon", SOLAR_APP_ID},
+        {"Terminal", "false"},   {"Categories", "Education;Physics;"},
     };
     for (const auto& [schluessel, wert] : erwartet) {
         const auto it = werte.find(schluessel);
         ASSERT_NE(it, werte.end()) << schluessel << " missing";
         EXPECT_EQ(it->second, wert) << schluessel;
     }
-    const auto kommentar = werte.find("Comment");
-    ASSERT_NE(kommentar, werte.end());
-    EXPECT_FALSE(kommentar->second.empty());
+    for (const char* text : {"Comment", "Comment[en]"}) {
+        const auto it = werte.find(text);
+        ASSERT_NE(it, werte.end()) << text << " missing";
+        EXPECT_FALSE(it->second.empty()) << text;
+    }
+}
+
+// Menus file an entry under each main category it names; more than one puts it into several menus.
+TEST(Desktopeintrag, NamesExactlyOneMainCategory) {
+    const QStringList hauptkategorien = {
+        QStringLiteral("AudioVideo"),  QStringLiteral("Audio"),     QStringLiteral("Video"),
+        QStringLiteral("Development"), QStringLiteral("Education"), QStringLiteral("Game"),
+        QStringLiteral("Graphics"),    QStringLiteral("Network"),   QStringLiteral("Office"),
+        QStringLiteral("Science"),     QStringLiteral("Settings"),  QStringLiteral("System"),
+        QStringLiteral("Utility"),
+    };
+    QStringList gruppen;
+    const auto werte = LeseEintrag(gruppen);
+    const auto it = werte.find("Categories");
+    ASSERT_NE(it, werte.end());
+    QStringList gefunden;
+    for (const QString& kategorie : QString::fromStdString(it->second).split(QLatin1Char(';')))
+        if (hauptkategorien.contains(kategorie))
+            gefunden << kategorie;
+    EXPECT_EQ(gefunden.size(), 1) << gefunden.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
