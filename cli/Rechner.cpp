@@ -1,6 +1,7 @@
 #include "Rechner.h"
 
 #include "Arbeitspunkt.h"
+#include "Dezimal.h"
 #include "Lasttabelle.h"
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
@@ -8,33 +9,39 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <utility>
 
 namespace solar {
 
 namespace {
 
 constexpr const char* Hilfe =
-    R"(Aufruf: solarzelle-cli [--level N] (--table | --load TEXT) [--csv] [--decimal-separator C]
+    R"(Aufruf: solarzelle-cli [--level N] (--table | --load TEXT | --loads-from DATEI) [--csv]
+                      [--decimal-separator C]
 
 Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinien einer Solarzelle" zeigt.
 
   --level N                Beleuchtungsstärke 1 bis 6 (Vorgabe: 1)
   --table                  die 30 Stellungen des Schiebers
   --load TEXT              ein eingetippter Lastwiderstand in Ohm
+  --loads-from DATEI       je Zeile der Datei ein eingetippter Lastwiderstand, eine Ausgabezeile
+                           je Zeile
   --csv                    Zeilen mit ";" statt einer ausgerichteten Tabelle; Spalten
                            level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp
   --decimal-separator C    Dezimaltrennzeichen (Vorgabe: das der Spracheinstellung)
   --help                   diese Hilfe
 
-Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten oder unlesbarem TEXT.
+Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarem TEXT oder unlesbarer DATEI.
 )";
 
 struct Optionen {
     int stufe = 0;
     bool tabelle = false;
     std::optional<std::string> last;
+    std::optional<std::string> lastdatei;
     bool csv = false;
     std::string trenner;
     bool hilfe = false;
@@ -81,9 +88,7 @@ const char* BereichText(Lastbereich b) {
 }
 
 std::string Kuerzeste(double x) {
-    std::array<char, 32> puffer;
-    const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x);
-    return std::string(puffer.data(), ergebnis.ptr);
+    return dezimal::KuerzesterText(x);
 }
 
 // Display width of UTF-8 text: one column per code point.
@@ -114,7 +119,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             wert = name.substr(gleich + 1);
             name.resize(gleich);
         }
-        const bool mitWert = name == "--level" || name == "--load" || name == "--decimal-separator";
+        const bool mitWert =
+            name == "--level" || name == "--load" || name == "--loads-from" || name == "--decimal-separator";
         if (mitWert && !wert) {
             if (i + 1 >= argumente.size()) {
                 fehler << "solarzelle-cli: " << name << " braucht einen Wert\n";
@@ -141,6 +147,9 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         } else if (name == "--load") {
             doppelt = o.last.has_value();
             o.last = wert;
+        } else if (name == "--loads-from") {
+            doppelt = o.lastdatei.has_value();
+            o.lastdatei = wert;
         } else if (name == "--decimal-separator") {
             doppelt = trenner.has_value();
             trenner = wert;
@@ -163,8 +172,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         }
         o.stufe = (*stufe)[0] - '1';
     }
-    if (o.tabelle == o.last.has_value()) {
-        fehler << "solarzelle-cli: genau eines von --table und --load angeben (siehe --help)\n";
+    if (int{o.tabelle} + int{o.last.has_value()} + int{o.lastdatei.has_value()} != 1) {
+        fehler << "solarzelle-cli: genau eines von --table, --load und --loads-from angeben (siehe --help)\n";
         return std::nullopt;
     }
     o.trenner = trenner ? *trenner : std::string(standardTrenner);
@@ -238,6 +247,33 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& au
         return ExitOk;
     }
 
+    // The typed loads, each with the name it is reported under when unreadable.
+    std::vector<std::pair<std::string, std::string>> eingaben;
+    if (o->last) {
+        eingaben.emplace_back(*o->last, "");
+    } else if (o->lastdatei) {
+        std::ifstream datei(*o->lastdatei, std::ios::binary);
+        std::ostringstream inhalt;
+        inhalt << datei.rdbuf();
+        if (!datei) {
+            fehler << "solarzelle-cli: die Datei \"" << *o->lastdatei << "\" lässt sich nicht lesen\n";
+            return ExitFehler;
+        }
+        const std::string text = inhalt.str();
+        std::size_t nummer = 1;
+        for (std::size_t anfang = 0; anfang < text.size(); ++nummer) {
+            std::size_t ende = text.find('\n', anfang);
+            if (ende == std::string::npos)
+                ende = text.size();
+            std::string zeile = text.substr(anfang, ende - anfang);
+            // Files written on Windows end their lines with CR LF.
+            if (zeile.ends_with('\r'))
+                zeile.pop_back();
+            eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(nummer) + ": ");
+            anfang = ende + 1;
+        }
+    }
+
     const Zellzustand zelle = ZustandDerStufe(o->stufe);
     std::vector<Zeile> zeilen;
     int status = ExitOk;
@@ -250,16 +286,17 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& au
             z.mpp = IstMpp(*z.punkt, zelle);
             zeilen.push_back(z);
         }
-    } else {
+    }
+    for (const auto& [getippt, herkunft] : eingaben) {
         Zeile z;
-        if (const std::optional<double> R = LeseZahl(*o->last, o->trenner)) {
+        if (const std::optional<double> R = LeseZahl(getippt, o->trenner)) {
             z.punkt = BerechneArbeitspunkt(zelle, *R);
-            z.texte = TexteEingabe(*z.punkt, *o->last, o->trenner);
+            z.texte = TexteEingabe(*z.punkt, getippt, o->trenner);
             z.mpp = IstMpp(*z.punkt, zelle);
         } else {
             z.texte.R = FehlerText;
-            fehler << "solarzelle-cli: \"" << *o->last << "\" ist kein Widerstand (Dezimaltrennzeichen \""
-                   << o->trenner << "\")\n";
+            fehler << "solarzelle-cli: " << herkunft << "\"" << getippt
+                   << "\" ist kein Widerstand (Dezimaltrennzeichen \"" << o->trenner << "\")\n";
             status = ExitFehler;
         }
         zeilen.push_back(z);

@@ -1,12 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs all tests: first the robustness runs (all tests
-# again with the address, undefined-behaviour and leak checks, and a bounded fuzz run), then the tests
-# of the normal build, whose summary closes the output.
+# Installs what is missing, builds everything and runs all tests in stages, each under one heading line
+# "==== test.sh [n/6] ...": the normal build; the robustness runs (all tests again with the address,
+# undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal build; the checks
+# of the Debian package (scripts/paket.sh); the cross builds for ARM64 and WebAssembly with their tests and
+# the byte-for-byte comparison of the three calculators (scripts/cross.sh). It stops at the first stage
+# that fails. Its last line is the verdict over all stages; each summary above it covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+stufen=6
+nummer=0
+stufe=""
+beginne() {
+  nummer=$((nummer + 1))
+  stufe=$1
+  printf '\n==== test.sh [%d/%d] %s\n' "$nummer" "$stufen" "$stufe"
+}
+urteil() {
+  local status=$?
+  if [ $status -ne 0 ]; then
+    printf '\n==== test.sh: FAILED in stage %d/%d, %s (exit status %d)\n' "$nummer" "$stufen" "$stufe" $status
+  fi
+}
+trap urteil EXIT
+
+beginne "packages and the normal build (build/)"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
+beginne "sanitizers: all tests with the address, undefined-behaviour and leak checks (build-asan/)"
 bash scripts/sanitizer.sh
+beginne "fuzzing: reading typed loads and the number display (build-fuzz/)"
 bash scripts/fuzz.sh
+beginne "tests of the normal build (build/)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -LE long
+beginne "package checks: the Debian package of the normal build (scripts/paket.sh)"
+bash scripts/paket.sh build
+beginne "cross builds: ARM64 and WebAssembly, and the calculators compared (scripts/cross.sh)"
+bash scripts/cross.sh
+printf '\n==== test.sh: all %d stages passed\n' "$stufen"

@@ -1,16 +1,22 @@
 #include "Zahlanzeige.h"
 
+#include "Dezimal.h"
+
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "Extended.h"
 
 namespace solar {
 
 double Runde(double x, int k) {
-    const long double faktor = std::pow(10.0L, static_cast<long double>(k));
-    // nearbyint honours the default rounding mode, which is to nearest with ties to even.
-    const long double ganz = std::nearbyint(static_cast<long double>(x) * faktor);
-    return static_cast<double>(ganz / faktor);
+    // 10^k is exact up to k = 27, far beyond the two or three decimals shown.
+    Extended faktor = Extended::Eins();
+    for (int i = 0; i < k; ++i)
+        faktor = faktor * Extended(10.0);
+    for (int i = 0; i > k; --i)
+        faktor = faktor / Extended(10.0);
+    const Extended ganz = NaechsteGanzzahl(Extended(x) * faktor);
+    return (ganz / faktor).ZuDouble();
 }
 
 std::string AllgemeinesFormat(double x, std::string_view dezimaltrenner) {
@@ -21,16 +27,11 @@ std::string AllgemeinesFormat(double x, std::string_view dezimaltrenner) {
     if (x == 0)
         return "0";
 
-    // 15 significant digits, rounded from the exact binary value; the exponent is the one after rounding,
-    // so 999999999999999.9 becomes 1E15.
-    char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%.14e", std::fabs(x));
-    std::string ziffern;
-    const char* p = puffer;
-    for (; *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            ziffern += *p;
-    const int exponent = std::atoi(p + 1);
+    // 15 significant digits, rounded from the exact binary value by hand rather than by printf, whose
+    // rounding is the C library's; the exponent is the one after rounding, so 999999999999999.9 gives 1E15.
+    const dezimal::Gerundet g = dezimal::RundeAufStellen(std::fabs(x), 15);
+    std::string ziffern = std::to_string(g.ziffern);
+    const int exponent = g.exponent;
     while (ziffern.size() > 1 && ziffern.back() == '0')
         ziffern.pop_back();
 

@@ -1,10 +1,11 @@
 #include "Zahleingabe.h"
 
-#include <charconv>
-#include <cmath>
+#include "Dezimal.h"
+
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
 namespace solar {
 
@@ -24,6 +25,74 @@ constexpr std::size_t MaxZiffern = 800;
 constexpr std::int64_t ExponentUeberlauf = 310;
 constexpr std::int64_t ExponentUnterlauf = -330;
 constexpr std::int64_t ExponentKappe = 1'000'000'000'000;
+
+// Powers of ten a double holds exactly.
+constexpr double ExakteZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double nearest to ziffern * 10^e10 (ties to even), or nothing if that is beyond the largest
+// double. ziffern are at most 801 significant digits without leading zeros, and the value lies
+// between 10^-331 and 10^310.
+std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10) {
+    while (ziffern.size() > 1 && ziffern.back() == '0') {
+        ziffern.remove_suffix(1);
+        ++e10;
+    }
+    // Both factors exact and one correctly rounded operation: the common short texts end here.
+    if (ziffern.size() <= 15 && e10 >= -22 && e10 <= 22) {
+        std::uint64_t d = 0;
+        for (char c : ziffern)
+            d = d * 10 + static_cast<std::uint64_t>(c - '0');
+        const double m = static_cast<double>(d);
+        return e10 < 0 ? m / ExakteZehner[-e10] : m * ExakteZehner[e10];
+    }
+
+    // value = zaehler / nenner exactly.
+    dezimal::Zahl zaehler;
+    for (std::size_t i = 0; i < ziffern.size(); i += 9) {
+        const std::size_t n = std::min<std::size_t>(9, ziffern.size() - i);
+        std::uint32_t block = 0;
+        for (std::size_t j = i; j < i + n; ++j)
+            block = block * 10 + static_cast<std::uint32_t>(ziffern[j] - '0');
+        std::uint32_t faktor = 1;
+        for (std::size_t j = 0; j < n; ++j)
+            faktor *= 10;
+        zaehler.MalPlus(faktor, block);
+    }
+    dezimal::Zahl nenner(1);
+    if (e10 >= 0)
+        zaehler.MalZehnHoch(static_cast<int>(e10));
+    else
+        nenner.MalZehnHoch(static_cast<int>(-e10));
+
+    // 2^(L-1) < value < 2^(L+1); scaled by 2^-k the quotient has 55 or 56 bits, so at least two lie
+    // below the 53 kept. Near the subnormals k stays at -1076, two bits below the smallest one.
+    const int L = zaehler.Bitlaenge() - nenner.Bitlaenge();
+    const int k = std::max(L - 55, -1076);
+    if (k >= 0)
+        nenner.LinksSchieben(k);
+    else
+        zaehler.LinksSchieben(-k);
+    const std::uint64_t q = dezimal::Teile(zaehler, nenner);
+    const bool restNichtNull = !zaehler.IstNull();
+
+    const int s = std::max(static_cast<int>(std::bit_width(q)) - 53, -1074 - k);
+    std::uint64_t m = q >> s;
+    const bool rundeBit = ((q >> (s - 1)) & 1u) != 0;
+    const bool klebeBit = (q & ((std::uint64_t{1} << (s - 1)) - 1)) != 0 || restNichtNull;
+    int e = k + s;
+    if (rundeBit && (klebeBit || (m & 1u) != 0)) {
+        ++m;
+        if (m == std::uint64_t{1} << 53) {
+            m >>= 1;
+            ++e;
+        }
+    }
+    if (e >= 972)
+        return std::nullopt;
+    // m < 2^52 only at e = -1074, where the exponent field is 0; m = 2^52 there carries into it.
+    return dezimal::AusBits((static_cast<std::uint64_t>(e + 1074) << 52) + m);
+}
 
 } // namespace
 
@@ -104,19 +173,13 @@ std::optional<double> LeseZahl(std::string_view text, std::string_view dezimaltr
 
     if (verworfenNichtNull)
         ziffern += '1';
-    std::string normal = "0." + ziffern + "e" + std::to_string(stellen);
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
-    if (ende != normal.data() + normal.size())
+    const std::optional<double> wert =
+        NaechsterDouble(ziffern, stellen - static_cast<std::int64_t>(ziffern.size()));
+    if (!wert)
         return std::nullopt;
-    if (fehler == std::errc::result_out_of_range) {
-        if (stellen > 0)
-            return std::nullopt;
+    if (*wert == 0)
         return null;
-    }
-    if (fehler != std::errc() || std::isinf(wert))
-        return std::nullopt;
-    return negativ ? -wert : wert;
+    return negativ ? -*wert : *wert;
 }
 
 } // namespace solar

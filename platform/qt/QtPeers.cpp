@@ -84,7 +84,9 @@ void QtForm::SetCaption(const std::string& caption) {
 
 void QtForm::SetIcon(const std::string& pictureName) {
     if (FWidget)
-        FWidget->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName)));
+        // The installed icon theme holds the icon at every size; the embedded picture is its 32-pixel form.
+        FWidget->setWindowIcon(QIcon::fromTheme(QStringLiteral(SOLAR_APP_ID),
+                                                QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName))));
 }
 
 void QtForm::SetClientSize(TSize client, int borderWidth) {

@@ -12,6 +12,8 @@ int Starte(int argc, char** argv, const Programm& programm) {
     QApplication anwendung(argc, argv);
     qt::Installiere();
     QApplication::setApplicationVersion(QString::fromStdString(programm.version));
+    // So that a Wayland desktop matches the window with its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SOLAR_APP_ID));
     TAnwendung::SetTitle(programm.titel);
     std::unique_ptr<TForm> hauptfenster = programm.hauptfenster();
     hauptfenster->Show();

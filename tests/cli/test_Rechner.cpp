@@ -1,4 +1,5 @@
-// Runs the built calculator as a user would and checks what it prints and returns.
+// Runs the built calculator as a user would and checks what it prints and returns. In a cross build
+// it runs under the emulator that runs the tests (qemu, node).
 
 #include "Arbeitspunkt.h"
 #include "Lasttabelle.h"
@@ -7,17 +8,22 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 extern char** environ;
+#endif
 
 namespace {
 
@@ -34,13 +40,88 @@ std::string LiesDatei(const std::filesystem::path& pfad) {
     return s.str();
 }
 
+// The emulator's command, then the calculator: "|" separates the emulator's parts.
+std::vector<std::string> Befehl() {
+    std::vector<std::string> teile;
+    const std::string starter = SOLARZELLE_CLI_STARTER;
+    for (std::size_t anfang = 0; !starter.empty();) {
+        const std::size_t ende = starter.find('|', anfang);
+        teile.push_back(starter.substr(anfang, ende - anfang));
+        if (ende == std::string::npos)
+            break;
+        anfang = ende + 1;
+    }
+    teile.push_back(SOLARZELLE_CLI);
+    return teile;
+}
+
+#ifdef __EMSCRIPTEN__
+// WebAssembly has no processes: node starts the calculator for it.
+// clang-format off
+EM_JS(int, StarteMitNode, (const char* const* argv, int argc, const char* sprache, const char* ausPfad,
+                           const char* fehlerPfad), {
+    const fs = require('fs');
+    const argumente = [];
+    for (let i = 0; i < argc; ++i)
+        argumente.push(UTF8ToString(HEAP32[(argv >> 2) + i]));
+    // Plain loops: emscripten's JavaScript optimizer mangles for-of.
+    const env = {};
+    const namen = Object.keys(process.env);
+    for (let i = 0; i < namen.length; ++i)
+        if (!namen[i].startsWith('LC_') && namen[i] !== 'LANG' && namen[i] !== 'LANGUAGE')
+            env[namen[i]] = process.env[namen[i]];
+    env.LC_ALL = UTF8ToString(sprache);
+    const aus = fs.openSync(UTF8ToString(ausPfad), 'w', 0o600);
+    const fehler = fs.openSync(UTF8ToString(fehlerPfad), 'w', 0o600);
+    const r = require('child_process').spawnSync(argumente[0], argumente.slice(1),
+                                                 {env: env, stdio: ['ignore', aus, fehler]});
+    fs.closeSync(aus);
+    fs.closeSync(fehler);
+    if (r.error)
+        return -2;
+    return r.status === null ? -1 : r.status;
+});
+// clang-format on
+
+
+// getpid() is a constant in WebAssembly; node's process id keeps apart the files of tests run side by side.
+int Prozessnummer() {
+    return EM_ASM_INT({ return process.pid; });
+}
+#else
+int Prozessnummer() {
+    return static_cast<int>(::getpid());
+}
+#endif
+
+std::filesystem::path TemporaererPfad(const std::string& art) {
+    static int zaehler = 0;
+    return std::filesystem::temp_directory_path() /
+           ("solarzelle-cli-" + art + "-" + std::to_string(Prozessnummer()) + "-" +
+            std::to_string(++zaehler));
+}
+
 // Starts the calculator with the given arguments and locale; stdout and stderr go to temporary files.
 Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C") {
-    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
-    const std::string kennung = std::to_string(::getpid()) + "-" + std::to_string(std::rand());
-    const std::filesystem::path ausPfad = tmp / ("solarzelle-cli-aus-" + kennung);
-    const std::filesystem::path fehlerPfad = tmp / ("solarzelle-cli-fehler-" + kennung);
+    const std::filesystem::path ausPfad = TemporaererPfad("aus");
+    const std::filesystem::path fehlerPfad = TemporaererPfad("fehler");
 
+    std::vector<std::string> argv = Befehl();
+    argv.insert(argv.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argvZeiger;
+    for (std::string& a : argv)
+        argvZeiger.push_back(a.data());
+    argvZeiger.push_back(nullptr);
+
+    Lauf lauf;
+#ifdef __EMSCRIPTEN__
+    lauf.status = StarteMitNode(argvZeiger.data(), static_cast<int>(argv.size()), sprache.c_str(),
+                                ausPfad.c_str(), fehlerPfad.c_str());
+    if (lauf.status == -2) {
+        ADD_FAILURE() << "cannot start the calculator";
+        return lauf;
+    }
+#else
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string eintrag = *e;
@@ -53,21 +134,14 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
         envZeiger.push_back(e.data());
     envZeiger.push_back(nullptr);
 
-    std::vector<std::string> argv = {SOLARZELLE_CLI};
-    argv.insert(argv.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argvZeiger;
-    for (std::string& a : argv)
-        argvZeiger.push_back(a.data());
-    argvZeiger.push_back(nullptr);
-
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    Lauf lauf;
+    // The emulator is found on PATH, the calculator by its path.
     const int fehler =
-        posix_spawn(&pid, argvZeiger[0], &aktionen, nullptr, argvZeiger.data(), envZeiger.data());
+        posix_spawnp(&pid, argvZeiger[0], &aktionen, nullptr, argvZeiger.data(), envZeiger.data());
     posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0) {
         ADD_FAILURE() << "cannot start the calculator";
@@ -76,6 +150,7 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+#endif
     lauf.aus = LiesDatei(ausPfad);
     lauf.fehler = LiesDatei(fehlerPfad);
     std::filesystem::remove(ausPfad);
@@ -197,12 +272,54 @@ TEST(Rechner, TrennerDerSpracheinstellung) {
               "0.4;0.52;1.3;0.67;0");
     EXPECT_EQ(Starte({"--load", "0,4", "--csv"}, "C").status, 2);
 
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale installed";
+    // A C library without locale data (musl in WebAssembly) accepts the name but keeps the point.
+    const bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr &&
+                         std::string(std::localeconv()->decimal_point) == ",";
     std::setlocale(LC_NUMERIC, "C");
+    if (!deutsch)
+        GTEST_SKIP() << "no German locale installed";
     const Lauf komma = Starte({"--load", "0,4", "--csv"}, "de_DE.UTF-8");
     EXPECT_EQ(komma.status, 0);
     EXPECT_TRUE(Zeilen(komma.aus).back().ends_with(";0,4;0,52;1,3;0,67;0")) << komma.aus;
+}
+
+TEST(Rechner, LastenAusDatei) {
+    // One row per line in the file's order, each as --load gives it, CR LF endings and a last line without
+    // an end included; an unreadable line gives its error row and status 2 without stopping the others.
+    const std::filesystem::path pfad = TemporaererPfad("lasten");
+    {
+        std::ofstream datei(pfad, std::ios::binary);
+        datei << "0,615\n0.5\r\n-1\r\n\n 0,00 \n1000";
+    }
+    const Lauf lauf = Starte({"--loads-from", pfad.string(), "--csv", "--decimal-separator", ","});
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, std::string(CsvKopf) + "\n"
+                                               "1;;current;0.615;0.6896327100010962;1.1213540000017823;0."
+                                               "7733223978917984;0,61;0,69;1,12;0,77;0\n"
+                                               "1;;;;;;;Fehler !;;;;\n"
+                                               "1;;negative;-1;0;0;0;Möglich !;Du Idiot !;Keine;Lösung;0\n"
+                                               "1;;;;;;;Fehler !;;;;\n"
+                                               "1;;short;0;0;1.3;0; 0,00 ;0;1,3;0;0\n"
+                                               "1;;open;1000;0.77;0;0;unendlich;0,77;0;0;0\n");
+    EXPECT_NE(lauf.fehler.find(":2: \"0.5\""), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(":4: \"\""), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.find(":1:"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.find(":3:"), std::string::npos) << lauf.fehler;
+}
+
+TEST(Rechner, LastenAusLeererOderFehlenderDatei) {
+    const std::filesystem::path leer = TemporaererPfad("leer");
+    std::ofstream(leer, std::ios::binary).close();
+    const Lauf nurKopf = Starte({"--level", "2", "--loads-from", leer.string(), "--csv"});
+    std::filesystem::remove(leer);
+    EXPECT_EQ(nurKopf.status, 0) << nurKopf.fehler;
+    EXPECT_EQ(nurKopf.aus, std::string(CsvKopf) + "\n");
+
+    const Lauf fehlt = Starte({"--loads-from", TemporaererPfad("fehlt").string(), "--csv"});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_EQ(fehlt.aus, "");
+    EXPECT_NE(fehlt.fehler.find("lässt sich nicht lesen"), std::string::npos) << fehlt.fehler;
 }
 
 struct FalscherAufruf {
@@ -224,6 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rechner, FalscheArgumente,
     testing::Values(FalscherAufruf{{}, "--table"}, FalscherAufruf{{"--level", "1"}, "--table"},
                     FalscherAufruf{{"--table", "--load", "1"}, "--table"},
+                    FalscherAufruf{{"--load", "1", "--loads-from", "lasten"}, "--loads-from"},
+                    FalscherAufruf{{"--table", "--loads-from", "lasten"}, "--loads-from"},
+                    FalscherAufruf{{"--loads-from"}, "--loads-from"},
+                    FalscherAufruf{{"--loads-from", "a", "--loads-from", "b"}, "doppelt"},
                     FalscherAufruf{{"--level", "7", "--table"}, "\"7\""},
                     FalscherAufruf{{"--level", "0", "--table"}, "\"0\""},
                     FalscherAufruf{{"--level", "01", "--table"}, "\"01\""},

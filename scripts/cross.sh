@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Builds the simulation and the calculator for 64-bit ARM Linux (build-arm64/, run under qemu-aarch64) and
+# for WebAssembly (build-wasm/, run under node), runs their simulation and calculator tests, and then the
+# differential run: the calculators of x86-64, ARM64 and WebAssembly must print the same bytes for the
+# track bar and for seeded typed loads (scripts/differenz.py). Installs what is missing first.
+#
+# The x86-64 calculator is build/cli/solarzelle-cli when that is newer than every source it is built
+# from (as right after the test command's normal build), otherwise it is built in build-x/.
+#
+# Every step runs even when an earlier one failed, as far as it can; the summary lists each step with its
+# time. Exits non-zero when a build, a test or the differential run failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+beginn=$(date +%s)
+
+pkgs=(build-essential cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user emscripten googletest nodejs)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" || exit 1
+fi
+
+jobs=$(nproc)
+[ "$jobs" -gt 2 ] && jobs=2
+# Debian's emscripten runs its JavaScript optimizer with node, which finds acorn only here.
+export NODE_PATH=/usr/share/nodejs
+node=$(command -v node)
+gtest_quelle=/usr/src/googletest
+# The long runs stay out, as in the normal test command. The seeded comparison of the fast and the
+# stepped search over 10 000 loads needs threads, which the WebAssembly build has not.
+filter_arm='-SchnellsucheLang.*'
+filter_wasm='-SchnellsucheLang.*:Schnellsuche.ZufaelligeLasten'
+# Optimised as the normal build (-O2), without the debug information that only slows the cross builds.
+optimiert='-O2 -DNDEBUG'
+
+schritte=()
+fehler=0
+# Runs a step, prints and records its time and outcome.
+schritt() {
+  local name=$1
+  shift
+  echo "== cross.sh: $name"
+  local t0=$(date +%s)
+  "$@"
+  local status=$?
+  local dauer=$(($(date +%s) - t0))
+  local ergebnis=ok
+  if [ $status -ne 0 ]; then
+    ergebnis="FAILED ($status)"
+    fehler=1
+  fi
+  schritte+=("$(printf '%-46s %4d s  %s' "$name" "$dauer" "$ergebnis")")
+  echo "== cross.sh: $name: $ergebnis in $dauer s"
+  return $status
+}
+
+# GoogleTest for a cross build, built once from Debian's sources into the build folder.
+googletest() {
+  local build=$1
+  shift
+  [ -f "$build/googletest/installiert/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
+  "$@" cmake -S "$gtest_quelle" -B "$build/googletest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$(pwd)/$build/googletest/installiert" -DBUILD_GMOCK=OFF \
+    "${gtest_optionen[@]}" &&
+    cmake --build "$build/googletest/build" -j "$jobs" &&
+    cmake --install "$build/googletest/build" >/dev/null
+}
+
+# Runs both test programs at once under the emulator; each prints failures and its summary.
+testlauf() {
+  local build=$1 endung=$2 filter=$3
+  shift 3
+  local status=0
+  "$@" "$build/tests/simulation/test_simulation$endung" --gtest_filter="$filter" --gtest_brief=1 \
+    >"$build/test_simulation.log" 2>&1 &
+  local sim=$!
+  "$@" "$build/tests/cli/test_cli$endung" --gtest_brief=1 >"$build/test_cli.log" 2>&1 || status=1
+  wait $sim || status=1
+  for log in "$build/test_simulation.log" "$build/test_cli.log"; do
+    echo "-- $log"
+    grep -v '^Running main()' "$log" | tail -n 40
+  done
+  return $status
+}
+
+# --- 64-bit ARM Linux -------------------------------------------------------------------------------
+arm_ok=0
+gtest_optionen=(-DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake")
+schritt "ARM64: GoogleTest" googletest build-arm64 &&
+  schritt "ARM64: configure and build" bash -c '
+    cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" \
+      -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
+      -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
+    cmake --build build-arm64 -j "$2" --target test_simulation test_cli solarzelle-cli' _ "$optimiert" "$jobs" &&
+  arm_ok=1
+[ $arm_ok -eq 1 ] && schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
+
+# --- WebAssembly --------------------------------------------------------------------------------------
+wasm_ok=0
+gtest_optionen=(-Dgtest_disable_pthreads=ON)
+# No processes in WebAssembly: the calculator and the tests run under node only, on the real files
+# (NODERAWFS), as one JavaScript file each. libc++ 13 of emscripten 3.1.6 gets two C++20 pieces from
+# scripts/wasm-kompat.h; exceptions are caught, as the tests expect.
+wasm_cxx="-fexceptions -include $(pwd)/scripts/wasm-kompat.h"
+wasm_link="-fexceptions -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1"
+schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
+  schritt "WebAssembly: configure and build" bash -c '
+    emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" -DCMAKE_CXX_FLAGS="$2" -DCMAKE_EXE_LINKER_FLAGS="$3" \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$4" -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
+      -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
+    cmake --build build-wasm -j "$5" --target test_simulation test_cli solarzelle-cli' \
+    _ "$optimiert" "$wasm_cxx" "$wasm_link" "$node" "$jobs" &&
+  wasm_ok=1
+[ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"
+
+# --- x86-64 and the differential run -----------------------------------------------------------------
+x86=build/cli/solarzelle-cli
+quellen=(CMakeLists.txt simulation cli)
+if [ ! -x "$x86" ] || [ -n "$(find "${quellen[@]}" -newer "$x86" -print -quit)" ]; then
+  x86=build-x/cli/solarzelle-cli
+  schritt "x86-64: calculator in build-x" bash -c '
+    cmake -S . -B build-x -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_GUI=OFF \
+      -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF >/dev/null &&
+    cmake --build build-x -j "$1" --target solarzelle-cli' _ "$jobs" || x86=""
+fi
+echo "== cross.sh: x86-64 calculator: ${x86:-none}"
+
+rechner=()
+[ -n "$x86" ] && rechner+=(--rechner "x86-64=$x86")
+[ $arm_ok -eq 1 ] && rechner+=(--rechner "arm64=qemu-aarch64 build-arm64/cli/solarzelle-cli")
+[ $wasm_ok -eq 1 ] && rechner+=(--rechner "wasm=$node build-wasm/cli/solarzelle-cli.js")
+if [ ${#rechner[@]} -eq 6 ]; then
+  schritt "differential run (x86-64, ARM64, WebAssembly)" python3 scripts/differenz.py "${rechner[@]}" \
+    --verzeichnis build-x/differenz
+else
+  schritte+=("$(printf '%-46s %6s  %s' "differential run" "" "FAILED (a calculator is missing)")")
+  fehler=1
+fi
+
+echo "== cross.sh: summary"
+printf '%s\n' "${schritte[@]}"
+echo "cross.sh: $([ $fehler -eq 0 ] && echo "all passed" || echo "FAILED") in $(($(date +%s) - beginn)) s"
+exit $fehler
