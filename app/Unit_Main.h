@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: built from its description in resources/Form_Main.layout, the cell state and
 // operating-point memory, and every handler.

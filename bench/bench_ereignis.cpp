@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole track bar event as the window runs it: solve, texts, erase and draw into the panel's image.
 #include "QtBackend.h"
 #include "TPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elementary functions of the extended type on the arguments the program feeds them: Log on 1 to
 // 3e8, Exp on 0 to 21 and on negative arguments, the others on their typical ranges. Each run cycles
 // through a fixed set of arguments so that no branch predictor learns a single one.

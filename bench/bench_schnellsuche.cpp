@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast search beside the stepped search it replaces, on the loads where the stepped search is slowest.
 
 #include "Schnellsuche.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stepped search on the worked examples and on the slowest loads the program can be given.
 
 #include "Stufensuche.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed loads and writing numbers, exactly and by hand: short everyday texts and the longest
 // cases the conversions meet.
 

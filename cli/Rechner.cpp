@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechner.h"
 
 #include "Arbeitspunkt.h"
@@ -33,6 +34,7 @@ Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinie
                            level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp
   --decimal-separator C    Dezimaltrennzeichen (Vorgabe: das der Spracheinstellung)
   --help                   diese Hilfe
+  --version                die Versionsnummer
 
 Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarem TEXT oder unlesbarer DATEI.
 )";
@@ -45,6 +47,7 @@ struct Optionen {
     bool csv = false;
     std::string trenner;
     bool hilfe = false;
+    bool version = false;
 };
 
 // One output row; the numbers are absent for an unreadable typed load.
@@ -135,6 +138,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         bool doppelt = false;
         if (name == "--help" || name == "-h") {
             o.hilfe = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--table") {
             doppelt = o.tabelle;
             o.tabelle = true;
@@ -162,7 +167,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             return std::nullopt;
         }
     }
-    if (o.hilfe)
+    if (o.hilfe || o.version)
         return o;
 
     if (stufe) {
@@ -244,6 +249,10 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& au
         return ExitFehler;
     if (o->hilfe) {
         aus << Hilfe;
+        return ExitOk;
+    }
+    if (o->version) {
+        aus << "solarzelle-cli " << SOLAR_VERSION << '\n';
         return ExitOk;
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The companion calculator: operating points of the track bar or of a typed load, as text or CSV.
 

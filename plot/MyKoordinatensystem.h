@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background of a diagram: an area filled with the brush and framed with the pen, an x and a
 // y axis with arrow heads, and optional grids, all painted from the properties. Every accepted

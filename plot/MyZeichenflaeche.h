@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface in world coordinates: it maps [xMin, xMax] x [yMin, yMax] onto its area with a
 // margin of 10 pixels, y pointing up, and draws lines, polar lines and rectangles on demand. It

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the simulation and the calculator for 64-bit ARM Linux (build-arm64/, run under qemu-aarch64) and
 # for WebAssembly (build-wasm/, run under node), runs their simulation and calculator tests, and then the
 # differential run: the calculators of x86-64, ARM64 and WebAssembly must print the same bytes for the

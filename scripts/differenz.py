@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Differential run of several builds of solarzelle-cli: they must print the same bytes.
 
 Every calculator gets the 30 track bar positions of all six levels and a seeded set of typed loads,

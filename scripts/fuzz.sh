@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the reading of typed loads and the number display for a bounded time (FUZZ_SECONDS, default 60).
 # Needs clang with libFuzzer; without it the run is skipped. Exits non-zero on a finding.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests, the screenshots and the package checks need; skips
 # what is there. Packages given as arguments are installed instead of that list.
 #

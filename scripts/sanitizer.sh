@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds all tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them, with the leak
 # check on: the window tests start, drive and close whole windows, so a leak of the program shows here.
 # Leaks entirely inside system libraries (fonts, Qt's platform plugins, GLib) are suppressed by

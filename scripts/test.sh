@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests in stages, each under one heading line
 # "==== test.sh [n/6] ...": the normal build; the robustness runs (all tests again with the address,
 # undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal build; the checks

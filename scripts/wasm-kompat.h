@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forced into every file of the WebAssembly build: Debian's emscripten 3.1.6 ships libc++ 13, which lacks
 // two C++20 pieces the program and its tests use. Inert with a newer libc++.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 128-bit integer arithmetic the extended type is built on, in one place: GCC and Clang have
 // unsigned __int128 on x86-64, aarch64 and wasm32; another compiler needs only this file replaced.

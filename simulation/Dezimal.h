@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact conversions between doubles and decimal digits, on unsigned integers of a few thousand bits.
 // Plain schoolbook arithmetic on 32-bit limbs: the same digits on every processor and with every C

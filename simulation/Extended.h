@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended precision as the program defines it: a 64-bit significand with an explicit leading bit,
 // a 15-bit exponent (the range of the x87 format, subnormals included), every operation correctly

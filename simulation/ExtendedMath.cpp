@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elementary functions of the extended type, correctly rounded. Each first approximates its result
 // to about 120 bits in 128- and 192-bit fixed point with a proven error bound (Ziv's strategy); only if
 // that interval still straddles a rounding boundary does the multi-limb path in Mehrlimb.cpp decide.

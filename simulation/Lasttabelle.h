@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loads of the track bar's 30 positions: position p is index p - 1.
 

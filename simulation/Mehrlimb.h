@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Integers of any length, and on them the elementary functions to any precision. The 128-bit fast paths
 // in ExtendedMath.cpp fall back on this when they cannot decide a rounding, and their tables come from

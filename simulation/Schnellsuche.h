@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stepped search without the steps: the same candidates, the same accepted one and the same
 // statistics as Stufensuche.h, each pass decided by a few residuals near the root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solvers the program uses: same results, bit for bit, as the stepped search in Stufensuche.h.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-diode solar cell: the six illumination levels and the cell state derived from them.
 

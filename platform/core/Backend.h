@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a toolkit provides beneath the window code: one small interface per thing the window needs,
 // implemented once per backend folder beside the core (qt/ today). The core's controls own their

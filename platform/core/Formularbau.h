@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a window from its description (Layout.h): the first section sets up the form, every other
 // section makes one component, owned by the form, in the order of the sections, and applies its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points, sizes, rectangles and regions in pixels. A rectangle's Right and Bottom are its last column
 // and row, so Right() == Left() + Width() - 1, as the desktop toolkit counts them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one call a program's main makes: the backend chosen at configure time sets up the toolkit,
 // makes the main window, shows it and runs the event loop until the window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its title, and the one place where an error that a handler
 // leaves unhandled ends that handler and is shown in an error box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pixel image of 32-bit pixels 0xAARRGGBB, line after line. RGB32 images are opaque: their alpha
 // byte is always 0xFF. ARGB32 images carry straight (not premultiplied) alpha.

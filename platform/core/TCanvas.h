@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over the pixels of an image, with the window system's pixel rules:
 // lines leave out their end pixel, rectangles leave out their right and bottom edge, hatched

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font description: family, height in pixels, style and the colour text is written in. Turning it
 // into glyphs is the backend's job.

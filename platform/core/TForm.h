@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window. It owns the components made for it and frees them, last made first, before it
 // closes its own window; its windowed children lie in a client area inside a border.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control without a window of its own: it paints onto its panel's backing image, in the
 // panel's painting order.

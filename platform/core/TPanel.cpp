@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPanel.h"
 
 #include "TAnwendung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel that hosts graphic controls. Its backing image is its "screen": a repaint of a region
 // paints the background, the bevel and every visible graphic control in creation order into the

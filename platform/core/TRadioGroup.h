@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A group box of radio buttons laid out in columns; clicks are reported only when the
 // chosen item changes, and never for the program's own SetItemIndex.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A caption in a window of its own, for places without a panel to paint on. It is never narrower
 // than its caption needs.

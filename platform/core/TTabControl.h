@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tab control whose page area hosts graphic controls. Only the user's choice of a tab
 // raises OnChange; SetTabIndex from the program does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal track bar. The user's moves notify on every step, also when the position
 // repeats (end of a drag); the program's SetPosition notifies only on a real change,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control with a window of its own in the toolkit. The core keeps what the program sets (bounds,
 // visibility, font, colour, hint) and hands it on to the control's peer. A control has a peer when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt 6 Widgets backend: installation, the conversions between core and Qt types, and the widget
 // behind each control, for tests and tools that drive the window as a user would.

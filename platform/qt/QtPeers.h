@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets behind the core's controls. Each peer owns its widget; signals reach the core only
 // through a context object that dies first, so a dying widget reports nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtBackend.h"
 #include "Start.h"
 #include "TAnwendung.h"

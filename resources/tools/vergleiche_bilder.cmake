@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the drawing program into a scratch folder and compares its output with the committed files.
 file(REMOVE_RECURSE "${ARBEIT}")
 file(MAKE_DIRECTORY "${ARBEIT}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two circuit pictures and the application icon. With a directory (default: the current one)
 // it writes them as XPM files there, and the icon also as SVG. With --symbole it writes the icon into an
 // icon theme tree instead: the SVG as scalable/apps/NAME.svg, a PNG of each SIZE as SIZExSIZE/apps/NAME.png.

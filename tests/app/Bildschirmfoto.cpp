@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the screenshots under docs/: the window at start, after a few load changes, with the
 // circuit picture, and with the help page "Schaltplan".
 #include "QtBackend.h"

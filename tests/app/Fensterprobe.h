@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window shown offscreen and painted once, as the user first sees it, with the helpers the
 // window tests share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class uses the program for an hour: a seeded random sequence of user actions, with the
 // promised invariants checked after every single one.
 #include "Lasttabelle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class at the window for an hour: anything typed into the R field, hammered keys, level changes in
 // the middle of a drag, help pages opened and closed. No error box, and fields, memory and diagram
 // always agree with the cell simulation.

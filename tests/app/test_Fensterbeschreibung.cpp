@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window built from resources/Form_Main.layout is the window the program always had: every
 // control in its place with its size, font, colours, texts, tooltip and read-only flag, in its
 // painting and tab order. The expected values are those the layout was written by hand with before.

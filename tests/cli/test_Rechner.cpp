@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built calculator as a user would and checks what it prints and returns. In a cross build
 // it runs under the emulator that runs the tests (qemu, node).
 
@@ -367,6 +368,11 @@ TEST(Rechner, HilfeUndGleichheitszeichen) {
     EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: solarzelle-cli")) << hilfe.aus;
     EXPECT_NE(hilfe.aus.find("--decimal-separator"), std::string::npos);
     EXPECT_EQ(Starte({"--level", "9", "--help"}).status, 0);
+
+    const Lauf version = Starte({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.aus, "solarzelle-cli " SOLAR_VERSION "\n");
+    EXPECT_EQ(Starte({"--version", "--level", "9"}).aus, version.aus); // as --help, it asks for nothing else
 
     const Lauf gleich = Starte({"--level=3", "--load=-1e-3", "--csv", "--decimal-separator=."});
     EXPECT_EQ(gleich.status, 0) << gleich.fehler;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: reading a typed load, and the number display.
 //
 // The first byte chooses the decimal separator, the rest is the typed text. Whatever LeseZahl makes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that reading or building a window description fails with a layout error in the given line
 // whose message holds the given words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the panel tests share: their panel's look and a graphic control to paint on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builder without a backend: what the description says lands in the core's controls, and every
 // misfit is an error naming its line.
 #include "Fehlererwartung.h"

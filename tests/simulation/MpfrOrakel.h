@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MPFR as the reference for the extended type: 64-bit precision, round to nearest, the x87 exponent
 // range with subnormals. Every result is rounded once from the exact value, then compared bit for bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elementary functions against MPFR, bit for bit: special values, the neighbours of every threshold
 // and path boundary, arguments whose results lie extremely close to halfway points, random arguments
 // over the program's ranges and the whole extended range, and the multi-limb path on its own.
@@ -436,7 +437,7 @@ public:
             x = Eins + Zweierpotenz(static_cast<int>(b_.von), static_cast<int>(b_.bis));
             break;
         case Verteilung::Subnormal:
-            x = Bits(0, zufall_() >> (1 + zufall_() % 64));
+            x = Bits(0, zufall_() >> (1 + zufall_() % 63));
             break;
         }
         return b_.beideVorzeichen && (zufall_() & 1) != 0 ? -x : x;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever is typed into the R field ends in "Fehler !" or in a correct operating point, never in an
 // exception, a hang or a field that shows "NAN" or "INF".
 

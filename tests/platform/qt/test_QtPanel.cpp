@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt backend: mouse input reaches the core's panel, glyphs land in the core's image, pictures
 // stretch to the pixels Qt's own fast scaling gives.
 #include "Panelprobe.h"

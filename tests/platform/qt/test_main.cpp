@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backend's tests need a GUI application but no display.
 #include "QtBackend.h"
 
