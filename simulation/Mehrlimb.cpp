@@ -710,9 +710,8 @@ Ganz Reduziert(const Zerlegung& z, std::int64_t w, int& k, std::uint64_t& fehler
     return (f * Pi(w).wert) >> (w + 1);
 }
 
-} // namespace
-
-Extended Sin(Extended x) {
+// sin or cos of the reduced argument r + k*pi/2: the quadrant picks the kernel's value and its sign.
+Extended SinCos(Extended x, bool sinus) {
     const Zerlegung z = Zerlege(x);
     return Ziv([&](std::int64_t w, std::int64_t& exponent) {
         exponent = -w;
@@ -722,30 +721,23 @@ Extended Sin(Extended x) {
         Naeherung s;
         Naeherung c;
         SinCosKern(r, w, s, c);
-        Naeherung e = (k % 2 == 0) ? s : c;
+        Naeherung e = (k % 2 == 0) == sinus ? s : c;
         e.fehler += fehler;
-        if ((k >= 2) != z.negativ)
+        const bool minus = sinus ? (k >= 2) != z.negativ : k == 1 || k == 2;
+        if (minus)
             e.wert = -e.wert;
         return e;
     });
 }
 
+} // namespace
+
+Extended Sin(Extended x) {
+    return SinCos(x, true);
+}
+
 Extended Cos(Extended x) {
-    const Zerlegung z = Zerlege(x);
-    return Ziv([&](std::int64_t w, std::int64_t& exponent) {
-        exponent = -w;
-        int k = 0;
-        std::uint64_t fehler = 0;
-        const Ganz r = Reduziert(z, w, k, fehler);
-        Naeherung s;
-        Naeherung c;
-        SinCosKern(r, w, s, c);
-        Naeherung e = (k % 2 == 0) ? c : s;
-        e.fehler += fehler;
-        if (k == 1 || k == 2)
-            e.wert = -e.wert;
-        return e;
-    });
+    return SinCos(x, false);
 }
 
 } // namespace solar::mehrlimb
