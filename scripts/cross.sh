@@ -14,17 +14,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 beginn=$(date +%s)
 
-pkgs=(build-essential cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user emscripten googletest nodejs)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" || exit 1
-fi
+bash scripts/install-deps.sh build-essential cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user \
+  emscripten googletest nodejs || exit 1
 
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2

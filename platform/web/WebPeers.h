@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One peer per control, each known to the page by a number. Input from the page reaches the peer
+// through that number, so an element that outlives its peer reports nothing.
+
+#include "Backend.h"
+
+#include <cstdint>
+#include <vector>
+
+class TWinControl;
+class TPanel;
+
+namespace platform::web {
+
+// The kinds of element the page makes (the same numbers as in seite.js).
+enum class Art { Form = 0, Panel = 1, Tabs = 2, Schieber = 3, Radio = 4, Edit = 5, Knopf = 6, Gruppe = 7, Text = 8 };
+
+// The kinds of input the page reports.
+enum class Eingabe { Aenderung = 1, Klick = 2, Doppelklick = 3, MausAb = 4, MausAuf = 5, MausZug = 6,
+                     Geschlossen = 7 };
+
+class WebPeer {
+public:
+    WebPeer(TWinControl& control, Art art, const ControlPeer* parent);
+    virtual ~WebPeer();
+    WebPeer(const WebPeer&) = delete;
+    WebPeer& operator=(const WebPeer&) = delete;
+
+    int Nummer() const { return FNummer; }
+    TWinControl& Control() const { return FControl; }
+    virtual void Eingang(Eingabe art, int a, int b, int c);
+
+    // The peer of that number, or null.
+    static WebPeer* Zu(int nummer);
+    static std::vector<WebPeer*> Alle();
+
+private:
+    TWinControl& FControl;
+    int FNummer;
+};
+
+int NummerVon(const ControlPeer* peer);
+
+template <class Schnittstelle> class WebControl : public Schnittstelle, public WebPeer {
+public:
+    void SetBounds(const TRect& r) override;
+    void SetVisible(bool visible) override;
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor color) override;
+    void SetHint(const std::string& hint) override;
+    void SetFocus() override;
+
+protected:
+    WebControl(TWinControl& control, Art art, const ControlPeer* parent) : WebPeer(control, art, parent) {}
+};
+
+class WebForm : public WebControl<FormPeer> {
+public:
+    explicit WebForm(TForm& form);
+    void SetVisible(bool visible) override;
+    void SetCaption(const std::string& caption) override;
+    void SetIcon(const std::string& pictureName) override;
+    void SetClientSize(TSize client, int borderWidth) override;
+    void SetBorder(TBorderStyle, unsigned) override {}
+    // The page centres the window in any case.
+    void SetCentered(bool) override {}
+    void SetTabOrder(const std::vector<ControlPeer*>& order) override;
+    void Close() override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+template <class Schnittstelle> class WebPanelArt : public WebControl<Schnittstelle> {
+public:
+    void ShowSoon(const TRect& area) override;
+    void ShowNow(const TRegion& area) override;
+    bool Showing() const override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+    // Paints what ShowSoon asked for.
+    void Zeichne();
+    // The page's visibility changed somewhere above: a panel that came on screen is told so.
+    void SichtbarkeitPruefen();
+
+protected:
+    WebPanelArt(TPanel& panel, Art art, const ControlPeer* parent);
+    TPanel& FPanel;
+
+private:
+    void Zeige(const TRect& area);
+
+    TRegion FBald;
+    bool FSichtbar = false;
+    std::vector<std::uint8_t> FRgba;
+};
+
+class WebPanel : public WebPanelArt<PanelPeer> {
+public:
+    WebPanel(TPanel& panel, const ControlPeer& parent) : WebPanelArt<PanelPeer>(panel, Art::Panel, &parent) {}
+};
+
+class WebTabControl : public WebPanelArt<TabControlPeer> {
+public:
+    WebTabControl(TTabControl& control, const ControlPeer& parent);
+    void SetTabs(const std::vector<std::string>& tabs) override;
+    int TabIndex() const override;
+    void SetTabIndex(int index) override;
+    // The face colour the page's style gives tab pages.
+    TColor FaceColor() const override { return 0xEFEFEF; }
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+class WebTrackBar : public WebControl<TrackBarPeer> {
+public:
+    WebTrackBar(TTrackBar& control, const ControlPeer& parent);
+    void SetRange(int min, int max) override;
+    int Position() const override;
+    void SetPosition(int position) override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+class WebRadioGroup : public WebControl<RadioGroupPeer> {
+public:
+    WebRadioGroup(TRadioGroup& control, const ControlPeer& parent);
+    void SetCaption(const std::string& caption) override;
+    void SetItems(const std::vector<std::string>& items, int columns) override;
+    int ItemIndex() const override;
+    void SetItemIndex(int index) override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+class WebLabeledEdit : public WebControl<LabeledEditPeer> {
+public:
+    WebLabeledEdit(TLabeledEdit& control, const ControlPeer& parent);
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    void SetReadOnly(bool readOnly) override;
+    void SetLabelCaption(const std::string& caption) override;
+    void SetLabelFont(const TFont& font) override;
+    void SetLabelBounds(const TRect& r) override;
+    int LabelWidth() const override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+class WebBitBtn : public WebControl<BitBtnPeer> {
+public:
+    WebBitBtn(TBitBtn& control, const ControlPeer& parent);
+    void SetCaption(const std::string& caption) override;
+    void SetKind(TBitBtnKind kind) override;
+    void Eingang(Eingabe art, int a, int b, int c) override;
+};
+
+class WebGroupBox : public WebControl<GroupBoxPeer> {
+public:
+    WebGroupBox(TGroupBox& control, const ControlPeer& parent);
+    void SetCaption(const std::string& caption) override;
+};
+
+class WebStaticText : public WebControl<StaticTextPeer> {
+public:
+    WebStaticText(TStaticText& control, const ControlPeer& parent);
+    void SetCaption(const std::string& caption) override;
+    int NaturalWidth() const override;
+};
+
+// After anything was shown or hidden: panels that came on screen are told so.
+void PanelsPruefen();
+
+} // namespace platform::web

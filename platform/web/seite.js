@@ -1,0 +1,792 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page side of the browser backend: one HTML element (or a few) per peer, addressed by the peer's
+// number. User input goes back to C++ through _solar_ereignis; panels are painted in the next
+// animation frame through _solar_zeichne.
+
+mergeInto(LibraryManager.library, {
+  $Seite: {
+    elemente: {},
+    messer: null,
+    zeichnenBald: {},
+    fokusNachZeigen: 0,
+
+    // Kinds of element, as WebPeers.h numbers them.
+    FORM: 0, PANEL: 1, TABS: 2, SCHIEBER: 3, RADIO: 4, EDIT: 5, KNOPF: 6, GRUPPE: 7, TEXT: 8,
+    // Kinds of input.
+    AENDERUNG: 1, KLICK: 2, DOPPELKLICK: 3, MAUS_AB: 4, MAUS_AUF: 5, MAUS_ZUG: 6, GESCHLOSSEN: 7,
+
+    melde: function(id, art, a, b, c) {
+      Module['_solar_ereignis'](id, art, a || 0, b || 0, c || 0);
+    },
+    farbe: function(rgb) {
+      return '#' + ('00000' + (rgb >>> 0).toString(16)).slice(-6);
+    },
+    // Where the elements of child controls go.
+    behaelter: function(id) {
+      var e = Seite.elemente[id];
+      return e ? (e.behaelter || e.haupt) : document.body;
+    },
+    messen: function(css, text) {
+      if (!Seite.messer)
+        Seite.messer = document.createElement('canvas').getContext('2d');
+      var m = Seite.messer;
+      m.font = css;
+      return m.measureText(text);
+    },
+    // A caption with & before its access key: the key underlined, && a literal ampersand.
+    beschrifte: function(ziel, text) {
+      ziel.textContent = '';
+      var taste = '';
+      for (var i = 0; i < text.length; ++i) {
+        var z = text[i];
+        if (z === '&' && i + 1 < text.length) {
+          ++i;
+          if (text[i] !== '&' && !taste) {
+            taste = text[i];
+            var u = document.createElement('u');
+            u.textContent = text[i];
+            ziel.appendChild(u);
+            continue;
+          }
+          z = text[i];
+        }
+        ziel.appendChild(document.createTextNode(z));
+      }
+      return taste.toLowerCase();
+    },
+    ordneRadios: function(e) {
+      var n = e.knoepfe.length;
+      if (!n)
+        return;
+      var spalten = Math.max(1, e.spalten), zeilen = Math.ceil(n / spalten);
+      var oben = e.titelHoehe + 2;
+      var breite = (e.breite || 0) - 16, hoehe = (e.hoehe || 0) - oben - 4;
+      var sb = Math.floor(breite / spalten), zh = Math.floor(hoehe / zeilen);
+      for (var i = 0; i < n; ++i) {
+        var k = e.knoepfe[i].label.style;
+        k.left = (8 + Math.floor(i / zeilen) * sb) + 'px';
+        k.top = (oben + (i % zeilen) * zh) + 'px';
+        k.width = (sb - 2) + 'px';
+        k.height = zh + 'px';
+      }
+    },
+    // Whole device pixels per image pixel: the window is scaled so that one of its pixels covers a
+    // whole number of screen pixels, which keeps the diagram sharp when zoomed or on dense screens.
+    skaliere: function() {
+      var f = document.getElementById('fenster');
+      if (!f)
+        return;
+      var dpr = window.devicePixelRatio || 1;
+      var ganz = Math.max(1, Math.floor(dpr + 1e-6));
+      var s = ganz / dpr;
+      f.style.transform = Math.abs(s - 1) < 1e-6 ? '' : 'scale(' + s + ')';
+    },
+  },
+
+  solar_neu__deps: ['$Seite'],
+  solar_neu: function(id, eltern, art) {
+    var e = {art: art};
+    var d = document;
+    function div(klasse) {
+      var x = d.createElement('div');
+      x.className = klasse;
+      return x;
+    }
+    switch (art) {
+    case Seite.FORM: {
+      var fenster = d.getElementById('fenster');
+      e.haupt = fenster;
+      e.behaelter = div('client');
+      fenster.querySelector('.rahmen').appendChild(e.behaelter);
+      fenster.hidden = true;
+      break;
+    }
+    case Seite.PANEL:
+    case Seite.TABS: {
+      e.haupt = div(art === Seite.TABS ? 'panel tabs' : 'panel');
+      e.leinwand = d.createElement('canvas');
+      // Read back by tests and screenshots; it is only ever written whole pixels anyway.
+      e.leinwand.getContext('2d', {willReadFrequently: true});
+      e.haupt.appendChild(e.leinwand);
+      e.behaelter = e.haupt;
+      var maus = function(art) {
+        return function(ev) {
+          var r = e.leinwand.getBoundingClientRect();
+          if (!r.width || !r.height)
+            return;
+          var x = Math.floor((ev.clientX - r.left) * e.leinwand.width / r.width);
+          var y = Math.floor((ev.clientY - r.top) * e.leinwand.height / r.height);
+          var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
+          var tasten = (ev.shiftKey ? 1 : 0) | (ev.altKey ? 2 : 0) | (ev.ctrlKey ? 4 : 0);
+          Seite.melde(id, art, x, y, art === Seite.MAUS_ZUG ? tasten : knopf);
+        };
+      };
+      e.leinwand.addEventListener('pointerdown', maus(Seite.MAUS_AB));
+      e.leinwand.addEventListener('pointerup', maus(Seite.MAUS_AUF));
+      e.leinwand.addEventListener('pointermove', maus(Seite.MAUS_ZUG));
+      e.leinwand.setAttribute('role', 'img');
+      if (art === Seite.TABS) {
+        e.reiter = div('reiter');
+        e.reiter.setAttribute('role', 'tablist');
+        e.haupt.appendChild(e.reiter);
+        e.reiter.addEventListener('keydown', function(ev) {
+          var n = e.reiter.children.length, i = e.gewaehlt;
+          if (ev.key === 'ArrowRight' || ev.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
+          else if (ev.key === 'ArrowLeft' || ev.key === 'ArrowUp') i = Math.max(0, i - 1);
+          else if (ev.key === 'Home') i = 0;
+          else if (ev.key === 'End') i = n - 1;
+          else return;
+          ev.preventDefault();
+          e.waehle(i, true);
+        });
+        e.gewaehlt = -1;
+        e.waehle = function(i, vomNutzer) {
+          var alle = e.reiter.children;
+          if (i === e.gewaehlt || i < 0 || i >= alle.length)
+            return;
+          e.gewaehlt = i;
+          for (var k = 0; k < alle.length; ++k) {
+            alle[k].setAttribute('aria-selected', k === i ? 'true' : 'false');
+            alle[k].tabIndex = k === i ? (e.reihenplatz || 0) : -1;
+          }
+          if (vomNutzer) {
+            alle[i].focus();
+            Seite.melde(id, Seite.AENDERUNG);
+          }
+        };
+      }
+      break;
+    }
+    case Seite.SCHIEBER: {
+      var s = d.createElement('input');
+      s.type = 'range';
+      s.step = 1;
+      e.haupt = s;
+      e.gemeldet = null;
+      var melde = function(immer) {
+        if (immer === true || e.gemeldet !== s.value) {
+          e.gemeldet = s.value;
+          Seite.melde(id, Seite.AENDERUNG);
+        }
+      };
+      s.addEventListener('input', melde);
+      // The same steps as the desktop's slider: arrows by one, page keys by two, Home and End to the ends.
+      s.addEventListener('keydown', function(ev) {
+        var v = Number(s.value), min = Number(s.min), max = Number(s.max);
+        var schritte = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2};
+        if (ev.altKey || ev.ctrlKey || ev.metaKey)
+          return;
+        if (ev.key in schritte) v += schritte[ev.key];
+        else if (ev.key === 'Home') v = min;
+        else if (ev.key === 'End') v = max;
+        else return;
+        ev.preventDefault();
+        s.value = Math.max(min, Math.min(max, v));
+        // A key reports even at either end, as the desktop's slider does.
+        melde(true);
+      });
+      break;
+    }
+    case Seite.RADIO: {
+      e.haupt = div('gruppe radios');
+      e.haupt.setAttribute('role', 'radiogroup');
+      e.titel = div('titel');
+      e.titel.id = 'solar-titel-' + id;
+      e.haupt.setAttribute('aria-labelledby', e.titel.id);
+      e.haupt.appendChild(e.titel);
+      e.knoepfe = [];
+      e.spalten = 1;
+      e.titelHoehe = 13;
+      break;
+    }
+    case Seite.EDIT: {
+      e.haupt = d.createElement('input');
+      e.haupt.type = 'text';
+      e.haupt.id = 'solar-feld-' + id;
+      e.haupt.spellcheck = false;
+      e.haupt.autocomplete = 'off';
+      e.beschriftung = d.createElement('label');
+      e.beschriftung.className = 'beschriftung';
+      e.beschriftung.htmlFor = e.haupt.id;
+      Seite.behaelter(eltern).appendChild(e.beschriftung);
+      e.haupt.addEventListener('dblclick', function() { Seite.melde(id, Seite.DOPPELKLICK); });
+      break;
+    }
+    case Seite.KNOPF: {
+      e.haupt = d.createElement('button');
+      e.haupt.type = 'button';
+      e.glyphe = d.createElement('span');
+      e.glyphe.className = 'glyphe';
+      e.glyphe.setAttribute('aria-hidden', 'true');
+      e.text = d.createElement('span');
+      e.haupt.appendChild(e.glyphe);
+      e.haupt.appendChild(e.text);
+      e.haupt.addEventListener('click', function() { Seite.melde(id, Seite.KLICK); });
+      break;
+    }
+    case Seite.GRUPPE: {
+      e.haupt = div('gruppe');
+      e.haupt.setAttribute('role', 'group');
+      e.titel = div('titel');
+      e.titel.id = 'solar-titel-' + id;
+      e.haupt.setAttribute('aria-labelledby', e.titel.id);
+      e.haupt.appendChild(e.titel);
+      break;
+    }
+    case Seite.TEXT:
+      e.haupt = div('text');
+      break;
+    }
+    Seite.elemente[id] = e;
+    if (art !== Seite.FORM)
+      Seite.behaelter(eltern).appendChild(e.haupt);
+  },
+
+  solar_weg__deps: ['$Seite'],
+  solar_weg: function(id) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    delete Seite.elemente[id];
+    delete Seite.zeichnenBald[id];
+    if (e.art === Seite.FORM) {
+      e.behaelter.remove();
+      return;
+    }
+    e.haupt.remove();
+    if (e.marken)
+      e.marken.remove();
+    if (e.beschriftung)
+      e.beschriftung.remove();
+  },
+
+  solar_name__deps: ['$Seite'],
+  solar_name: function(id, name) {
+    var e = Seite.elemente[id];
+    if (!e || e.art === Seite.FORM)
+      return;
+    e.haupt.id = UTF8ToString(name);
+    if (e.beschriftung)
+      e.beschriftung.htmlFor = e.haupt.id;
+  },
+
+  solar_grenzen__deps: ['$Seite'],
+  solar_grenzen: function(id, x, y, b, h) {
+    var e = Seite.elemente[id];
+    if (!e || e.art === Seite.FORM)
+      return;
+    var s = e.haupt.style;
+    s.left = x + 'px';
+    s.top = y + 'px';
+    s.width = b + 'px';
+    s.height = h + 'px';
+    if (e.leinwand) {
+      e.leinwand.width = Math.max(0, b);
+      e.leinwand.height = Math.max(0, h);
+      e.leinwand.style.width = b + 'px';
+      e.leinwand.style.height = h + 'px';
+    }
+    e.breite = b;
+    e.hoehe = h;
+    if (e.art === Seite.RADIO)
+      Seite.ordneRadios(e);
+  },
+
+  solar_sichtbar__deps: ['$Seite'],
+  solar_sichtbar: function(id, ja) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.haupt.hidden = !ja;
+    if (e.beschriftung)
+      e.beschriftung.hidden = !ja;
+    if (e.art === Seite.FORM && ja) {
+      document.getElementById('beendet').hidden = true;
+      Seite.skaliere();
+      if (Seite.fokusNachZeigen) {
+        var f = Seite.elemente[Seite.fokusNachZeigen];
+        Seite.fokusNachZeigen = 0;
+        if (f)
+          (f.reiter && f.reiter.children[f.gewaehlt] || f.haupt).focus();
+      }
+    }
+  },
+
+  solar_zeigt__deps: ['$Seite'],
+  solar_zeigt: function(id) {
+    var e = Seite.elemente[id];
+    return e && e.haupt.isConnected && e.haupt.getClientRects().length > 0 ? 1 : 0;
+  },
+
+  solar_schrift__deps: ['$Seite'],
+  solar_schrift: function(id, css, farbe) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var ziel = e.art === Seite.FORM ? e.behaelter : e.haupt;
+    ziel.style.font = UTF8ToString(css);
+    ziel.style.color = Seite.farbe(farbe);
+    if (e.art === Seite.RADIO) {
+      e.titelHoehe = Math.ceil(parseFloat(ziel.style.fontSize) * 1.2) || 13;
+      Seite.ordneRadios(e);
+    }
+  },
+
+  solar_farbe__deps: ['$Seite'],
+  solar_farbe: function(id, farbe) {
+    var e = Seite.elemente[id];
+    if (e)
+      (e.art === Seite.FORM ? e.haupt.querySelector('.rahmen') : e.haupt).style.backgroundColor = Seite.farbe(farbe);
+  },
+
+  solar_hinweis__deps: ['$Seite'],
+  solar_hinweis: function(id, text) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var t = UTF8ToString(text);
+    if (t) {
+      e.haupt.title = t;
+      if (e.art === Seite.SCHIEBER)
+        e.haupt.setAttribute('aria-description', t);
+    } else {
+      e.haupt.removeAttribute('title');
+    }
+  },
+
+  solar_fokus__deps: ['$Seite'],
+  solar_fokus: function(id) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var ziel = e.reiter ? e.reiter.children[e.gewaehlt] : e.art === Seite.RADIO ?
+        (e.knoepfe.find(function(k) { return k.input.checked; }) || e.knoepfe[0] || {}).input : e.haupt;
+    if (ziel && ziel.getClientRects().length > 0)
+      ziel.focus();
+    else
+      Seite.fokusNachZeigen = id;
+  },
+
+  solar_beschriftung__deps: ['$Seite'],
+  solar_beschriftung: function(id, text) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var t = UTF8ToString(text);
+    switch (e.art) {
+    case Seite.FORM:
+      document.title = t;
+      e.haupt.querySelector('.titelleiste span').textContent = t;
+      break;
+    case Seite.KNOPF: {
+      var taste = Seite.beschrifte(e.text, t);
+      if (taste)
+        e.haupt.accessKey = taste;
+      else
+        e.haupt.removeAttribute('accesskey');
+      break;
+    }
+    case Seite.RADIO:
+    case Seite.GRUPPE:
+      e.titel.textContent = t;
+      break;
+    default:
+      e.haupt.textContent = t;
+    }
+  },
+
+  solar_symbol__deps: ['$Seite'],
+  solar_symbol: function(pixel, b, h) {
+    var url = '';
+    if (b > 0 && h > 0) {
+      var c = document.createElement('canvas');
+      c.width = b;
+      c.height = h;
+      c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, b * h * 4).slice(), b, h), 0, 0);
+      url = c.toDataURL('image/png');
+    }
+    var fenster = document.getElementById('fenster');
+    var bild = fenster.querySelector('.titelleiste img');
+    bild.hidden = !url;
+    bild.src = url;
+    var link = document.querySelector('link[rel="icon"]');
+    if (!link) {
+      link = document.createElement('link');
+      link.rel = 'icon';
+      document.head.appendChild(link);
+    }
+    link.href = url;
+  },
+
+  solar_form_groesse__deps: ['$Seite'],
+  solar_form_groesse: function(id, b, h, rand) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var r = e.haupt.querySelector('.rahmen').style;
+    r.width = (b + 2 * rand) + 'px';
+    r.height = (h + 2 * rand) + 'px';
+    var c = e.behaelter.style;
+    c.left = rand + 'px';
+    c.top = rand + 'px';
+    c.width = b + 'px';
+    c.height = h + 'px';
+  },
+
+  // Positive tab indices in the window's order; the browser keeps a radio group's place itself.
+  solar_tabfolge__deps: ['$Seite'],
+  solar_tabfolge: function(ids, n) {
+    for (var i = 0; i < n; ++i) {
+      var e = Seite.elemente[HEAP32[(ids >> 2) + i]];
+      if (!e)
+        continue;
+      var platz = i + 1;
+      if (e.art === Seite.RADIO) {
+        e.reihenplatz = platz;
+        e.knoepfe.forEach(function(k) { k.input.tabIndex = platz; });
+      } else if (e.reiter) {
+        e.reihenplatz = platz;
+        Array.prototype.forEach.call(e.reiter.children, function(r, k) { r.tabIndex = k === e.gewaehlt ? platz : -1; });
+      } else {
+        e.haupt.tabIndex = platz;
+      }
+    }
+  },
+
+  solar_form_schliessen__deps: ['$Seite'],
+  solar_form_schliessen: function(id) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.haupt.hidden = true;
+    var ende = document.getElementById('beendet');
+    ende.hidden = false;
+    ende.querySelector('button').focus();
+    Seite.melde(id, Seite.GESCHLOSSEN);
+    // The window's own handler is still running: it goes away afterwards.
+    setTimeout(function() { Module['_solar_beende'](); }, 0);
+  },
+
+  solar_panel_bald__deps: ['$Seite'],
+  solar_panel_bald: function(id) {
+    if (Seite.zeichnenBald[id])
+      return;
+    Seite.zeichnenBald[id] = true;
+    requestAnimationFrame(function() {
+      if (!Seite.zeichnenBald[id])
+        return;
+      delete Seite.zeichnenBald[id];
+      Module['_solar_zeichne'](id);
+    });
+  },
+
+  // The image's pixels as RGBA bytes; only the rectangle (x, y, b, h) is put on the canvas.
+  solar_panel_bild__deps: ['$Seite'],
+  solar_panel_bild: function(id, pixel, breite, hoehe, x, y, b, h) {
+    var e = Seite.elemente[id];
+    if (!e || !e.leinwand || e.leinwand.width !== breite || e.leinwand.height !== hoehe)
+      return;
+    var daten = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, breite * hoehe * 4), breite, hoehe);
+    e.leinwand.getContext('2d').putImageData(daten, 0, 0, x, y, b, h);
+    var jetzt = performance.now();
+    var m = window.solarMessung;
+    m.zeichnungen += 1;
+    m.letzteZeichnung = jetzt;
+    if (e.haupt.id === 'Panel_Graph' && !m.erstesDiagramm) {
+      m.erstesDiagramm = jetzt;
+      performance.mark('solar-erstes-diagramm');
+    }
+  },
+
+  solar_beschreibung__deps: ['$Seite'],
+  solar_beschreibung: function(id, text) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var t = UTF8ToString(text);
+    var ziel = e.leinwand || e.haupt;
+    if (t)
+      ziel.setAttribute('aria-label', t);
+    else
+      ziel.removeAttribute('aria-label');
+  },
+
+  solar_tabs__deps: ['$Seite'],
+  solar_tabs: function(id, texte) {
+    var e = Seite.elemente[id];
+    if (!e || !e.reiter)
+      return;
+    e.reiter.textContent = '';
+    e.gewaehlt = -1;
+    UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
+      var r = document.createElement('button');
+      r.type = 'button';
+      r.setAttribute('role', 'tab');
+      r.setAttribute('aria-selected', 'false');
+      r.tabIndex = -1;
+      r.textContent = t;
+      r.addEventListener('click', function() { e.waehle(i, true); });
+      e.reiter.appendChild(r);
+    });
+  },
+
+  solar_tab_waehle__deps: ['$Seite'],
+  solar_tab_waehle: function(id, i) {
+    var e = Seite.elemente[id];
+    if (e && e.reiter)
+      e.waehle(i, false);
+  },
+
+  solar_tab_lies__deps: ['$Seite'],
+  solar_tab_lies: function(id) {
+    var e = Seite.elemente[id];
+    return e && e.reiter ? e.gewaehlt : -1;
+  },
+
+  solar_schieber__deps: ['$Seite'],
+  solar_schieber: function(id, min, max) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.haupt.min = min;
+    e.haupt.max = max;
+    e.gemeldet = e.haupt.value;
+    // A tick mark for every position, as on the desktop.
+    var liste = e.marken || document.createElement('datalist');
+    liste.id = 'solar-marken-' + id;
+    liste.textContent = '';
+    for (var v = min; v <= max && max - min <= 1000; ++v) {
+      var o = document.createElement('option');
+      o.value = v;
+      liste.appendChild(o);
+    }
+    if (!e.marken) {
+      e.marken = liste;
+      e.haupt.after(liste);
+      e.haupt.setAttribute('list', liste.id);
+    }
+  },
+
+  solar_schieber_setze__deps: ['$Seite'],
+  solar_schieber_setze: function(id, wert) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.haupt.value = wert;
+    e.gemeldet = e.haupt.value;
+  },
+
+  solar_schieber_lies__deps: ['$Seite'],
+  solar_schieber_lies: function(id) {
+    var e = Seite.elemente[id];
+    return e ? Number(e.haupt.value) : 0;
+  },
+
+  solar_radios__deps: ['$Seite'],
+  solar_radios: function(id, texte, spalten) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.knoepfe.forEach(function(k) { k.label.remove(); });
+    e.knoepfe = [];
+    e.spalten = spalten;
+    var gruppe = e.titel.textContent;
+    UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
+      var label = document.createElement('label');
+      label.className = 'radio';
+      var input = document.createElement('input');
+      input.type = 'radio';
+      input.name = 'solar-radio-' + id;
+      input.value = String(i);
+      input.setAttribute('aria-label', (gruppe ? gruppe + ' ' : '') + t);
+      if (e.reihenplatz)
+        input.tabIndex = e.reihenplatz;
+      input.addEventListener('change', function() {
+        if (input.checked)
+          Seite.melde(id, Seite.KLICK);
+      });
+      label.appendChild(input);
+      label.appendChild(document.createTextNode(t));
+      e.haupt.appendChild(label);
+      e.knoepfe.push({label: label, input: input});
+    });
+    Seite.ordneRadios(e);
+  },
+
+  solar_radio_waehle__deps: ['$Seite'],
+  solar_radio_waehle: function(id, i) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.knoepfe.forEach(function(k, n) { k.input.checked = n === i; });
+  },
+
+  solar_radio_lies__deps: ['$Seite'],
+  solar_radio_lies: function(id) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return -1;
+    for (var i = 0; i < e.knoepfe.length; ++i)
+      if (e.knoepfe[i].input.checked)
+        return i;
+    return -1;
+  },
+
+  solar_edit_setze__deps: ['$Seite'],
+  solar_edit_setze: function(id, text) {
+    var e = Seite.elemente[id];
+    if (e)
+      e.haupt.value = UTF8ToString(text);
+  },
+
+  // The text as a string of the C++ heap, which the caller frees.
+  solar_edit_lies__deps: ['$Seite'],
+  solar_edit_lies: function(id) {
+    var e = Seite.elemente[id];
+    var t = e ? e.haupt.value : '';
+    var n = lengthBytesUTF8(t) + 1;
+    var p = Module['_malloc'](n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+
+  solar_edit_nurlesen__deps: ['$Seite'],
+  solar_edit_nurlesen: function(id, ja) {
+    var e = Seite.elemente[id];
+    if (e)
+      e.haupt.readOnly = !!ja;
+  },
+
+  solar_label_text__deps: ['$Seite'],
+  solar_label_text: function(id, text) {
+    var e = Seite.elemente[id];
+    if (e)
+      e.beschriftung.textContent = UTF8ToString(text);
+  },
+
+  solar_label_schrift__deps: ['$Seite'],
+  solar_label_schrift: function(id, css, farbe) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.beschriftung.style.font = UTF8ToString(css);
+    e.beschriftung.style.color = Seite.farbe(farbe);
+  },
+
+  solar_label_grenzen__deps: ['$Seite'],
+  solar_label_grenzen: function(id, x, y, b, h) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var s = e.beschriftung.style;
+    s.left = x + 'px';
+    s.top = y + 'px';
+    s.width = b + 'px';
+    s.height = h + 'px';
+  },
+
+  // The width a text needs in the font of an element (or of its label).
+  solar_breite__deps: ['$Seite'],
+  solar_breite: function(id, beschriftung) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return 0;
+    var ziel = beschriftung ? e.beschriftung : e.haupt;
+    return Math.ceil(Seite.messen(ziel.style.font || '13px sans-serif', ziel.textContent).width);
+  },
+
+  solar_glyphe__deps: ['$Seite'],
+  solar_glyphe: function(id, pixel, b, h) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.glyphe.textContent = '';
+    if (b <= 0 || h <= 0)
+      return;
+    var c = document.createElement('canvas');
+    c.width = b;
+    c.height = h;
+    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, b * h * 4).slice(), b, h), 0, 0);
+    c.style.width = '16px';
+    c.style.height = '16px';
+    e.glyphe.appendChild(c);
+  },
+
+  // Width, ascent and descent of a text in a CSS font.
+  solar_text_mass__deps: ['$Seite'],
+  solar_text_mass: function(css, text, aus) {
+    var m = Seite.messen(UTF8ToString(css), UTF8ToString(text));
+    var ober = m.fontBoundingBoxAscent, unter = m.fontBoundingBoxDescent;
+    HEAP32[aus >> 2] = Math.ceil(ober === undefined ? m.actualBoundingBoxAscent : ober);
+    HEAP32[(aus >> 2) + 1] = Math.ceil(unter === undefined ? m.actualBoundingBoxDescent : unter);
+    return Math.round(m.width);
+  },
+
+  // How much of each pixel of a b×h box the glyphs cover (0 to 255), the text starting at (links, grundlinie).
+  solar_text_maske__deps: ['$Seite'],
+  solar_text_maske: function(css, text, aus, b, h, links, grundlinie) {
+    if (!Seite.maler) {
+      Seite.maler = document.createElement('canvas');
+    }
+    var c = Seite.maler;
+    c.width = b;
+    c.height = h;
+    var g = c.getContext('2d', {willReadFrequently: true});
+    g.clearRect(0, 0, b, h);
+    g.font = UTF8ToString(css);
+    g.fillStyle = '#000';
+    g.textBaseline = 'alphabetic';
+    g.fillText(UTF8ToString(text), links, grundlinie);
+    var d = g.getImageData(0, 0, b, h).data;
+    for (var i = 0; i < b * h; ++i)
+      HEAPU8[aus + i] = d[4 * i + 3];
+  },
+
+  solar_fehler__deps: ['$Seite'],
+  solar_fehler: function(titel, text) {
+    var box = document.getElementById('fehler');
+    box.querySelector('h2').textContent = UTF8ToString(titel);
+    box.querySelector('p').textContent = UTF8ToString(text);
+    if (box.open)
+      box.close();
+    box.showModal();
+    box.querySelector('button').focus();
+  },
+
+  solar_sprache: function() {
+    var t = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    var n = lengthBytesUTF8(t) + 1;
+    var p = Module['_malloc'](n);
+    stringToUTF8(t, p, n);
+    return p;
+  },
+
+  solar_seite_bereit__deps: ['$Seite'],
+  solar_seite_bereit: function() {
+    window.solarMessung = {zeichnungen: 0, letzteZeichnung: 0, erstesDiagramm: 0};
+    window.addEventListener('resize', Seite.skaliere);
+    // Alt and a button's underlined letter press it in every browser; the letter is taken from the key's
+    // place, which stays the same where Alt makes another character (as on a Mac).
+    document.addEventListener('keydown', function(ev) {
+      if (!ev.altKey || ev.ctrlKey || ev.metaKey || !/^Key[A-Z]$/.test(ev.code) || document.getElementById('fehler').open)
+        return;
+      var taste = ev.code.slice(3).toLowerCase();
+      var knopf = Array.prototype.find.call(document.querySelectorAll('#fenster button[accesskey]'), function(b) {
+        return b.accessKey === taste && b.getClientRects().length > 0 && !b.disabled;
+      });
+      if (!knopf)
+        return;
+      ev.preventDefault();
+      knopf.click();
+    });
+    var box = document.getElementById('fehler');
+    box.querySelector('button').addEventListener('click', function() { box.close(); });
+    document.querySelector('#beendet button').addEventListener('click', function() {
+      Module['_solar_neustart']();
+    });
+    // Test hooks: an error in a handler, and the labels' glyphs left out.
+    Module['solarTestFehler'] = function() { Module['_solar_testfehler'](); };
+    Module['solarOhneSchrift'] = function(ja) { Module['_solar_ohne_schrift'](ja ? 1 : 0); };
+    window.solarModul = Module;
+  },
+});

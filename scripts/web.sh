@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser edition: installs what is missing, builds the page with emscripten (CMake tree in
+# build-seite/), puts it into build-web/ and serves that folder at http://127.0.0.1:8080/.
+#
+#   bash scripts/web.sh              build and serve (Ctrl+C ends the server)
+#   bash scripts/web.sh --no-serve   build only
+#
+# build-web/solarzelle.html is the whole program in one file: it works from any web server and when
+# opened from disk. build-web/index.html only leads to it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dienen=1
+for a in "$@"; do
+  case "$a" in
+    --no-serve) dienen=0 ;;
+    -h|--help) sed -n '3,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option $a (try --help)" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripten nodejs fonts-liberation
+
+# Debian's emscripten runs its JavaScript tools with node, which finds acorn only here.
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+[ "$jobs" -gt 2 ] && jobs=2
+# libc++ of emscripten 3.1.6 gets two C++20 pieces from wasm-kompat.h.
+emcmake cmake -S . -B build-seite -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSOLAR_BACKEND=web -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fexceptions -include $(pwd)/scripts/wasm-kompat.h" >/dev/null
+cmake --build build-seite -j "$jobs" --target solarzelle
+
+rm -rf build-web
+mkdir -p build-web
+cp build-seite/app/solarzelle.html build-web/solarzelle.html
+cat > build-web/index.html <<'SEITE'
+<!doctype html>
+<html lang="de"><head><meta charset="utf-8"><title>Kennlinien einer Solarzelle</title>
+<meta http-equiv="refresh" content="0; url=solarzelle.html"></head>
+<body><p><a href="solarzelle.html">Kennlinien einer Solarzelle</a></p></body></html>
+SEITE
+groesse=$(du -sb build-web | cut -f1)
+echo "web.sh: build-web/ holds $(ls build-web | tr '\n' ' ')($groesse bytes)"
+
+if [ $dienen -eq 1 ]; then
+  echo "web.sh: serving http://127.0.0.1:8080/ (Ctrl+C ends)"
+  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+fi

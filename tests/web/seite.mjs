@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests share: Debian's chromium driven by playwright-core, the page served by a small
+// static server of the test's own, the desktop's reference (written by build/tests/app/browservergleich),
+// and helpers that act through the page's real controls.
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { readFileSync, existsSync } from 'node:fs';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+
+const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const seitenOrdner = resolve(process.env.SOLAR_WEB_DIR ?? join(wurzel, 'build-web'));
+export const referenzOrdner = resolve(process.env.SOLAR_REFERENZ_DIR ?? join(wurzel, 'build', 'browservergleich'));
+
+export function referenz(name) {
+  const datei = join(referenzOrdner, name);
+  assert.ok(existsSync(datei), `${datei} is missing: run build/tests/app/browservergleich first`);
+  return name.endsWith('.json') ? JSON.parse(readFileSync(datei, 'utf8')) : readFileSync(datei);
+}
+
+// Serves build-web/ on a free port of the loopback interface.
+export async function starteServer() {
+  const server = createServer((anfrage, antwort) => {
+    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+    const datei = join(seitenOrdner, pfad === '/' ? 'index.html' : pfad);
+    if (!datei.startsWith(seitenOrdner) || !existsSync(datei)) {
+      antwort.writeHead(404).end();
+      return;
+    }
+    antwort.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(readFileSync(datei));
+  });
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export async function starteBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A new tab with the page, ready when the first diagram is painted. Records every console error or
+// warning, every uncaught error and every request that leaves the page's own address.
+export async function oeffne(browser, adresse, { sprache = 'de-DE', skalierung = 1 } = {}) {
+  const kontext = await browser.newContext({ locale: sprache, viewport: { width: 800, height: 720 },
+                                             deviceScaleFactor: skalierung });
+  const page = await kontext.newPage();
+  page.meldungen = [];
+  page.fremdeAnfragen = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning')
+      page.meldungen.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => page.meldungen.push(`pageerror: ${e.message}`));
+  page.on('request', (r) => {
+    const url = r.url();
+    if (!url.startsWith(adresse.replace(/[^/]*$/, '')) && !url.startsWith('data:'))
+      page.fremdeAnfragen.push(url);
+  });
+  await page.goto(adresse);
+  await page.waitForFunction(() => window.solarMessung && window.solarMessung.erstesDiagramm > 0);
+  return page;
+}
+
+export async function schliesse(page) {
+  assert.deepEqual(page.meldungen, [], 'console errors or warnings');
+  assert.deepEqual(page.fremdeAnfragen, [], 'requests beyond the page');
+  await page.context().close();
+}
+
+export const feldNamen = { UL: 'LabeledEdit_UL', Ik: 'LabeledEdit_Ik', MPP: 'LabeledEdit_MPP', U: 'LabeledEdit_U',
+                           I: 'LabeledEdit_I', P: 'LabeledEdit_P', R: 'LabeledEdit_R' };
+
+export async function felder(page) {
+  return page.evaluate((namen) => Object.fromEntries(
+    Object.entries(namen).map(([k, id]) => [k, document.getElementById(id).value])), feldNamen);
+}
+
+// Waits until every paint the last action asked for has reached the canvas.
+export async function gezeichnet(page) {
+  await page.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig))));
+}
+
+export async function taste(page, name, mal = 1) {
+  await page.focus('#TrackBar_Last');
+  for (let i = 0; i < mal; ++i)
+    await page.keyboard.press(name);
+  await gezeichnet(page);
+}
+
+export async function stufe(page, n) {
+  await page.check(`#RadioGroup_Beleuchtung input[value="${n - 1}"]`);
+  await gezeichnet(page);
+}
+
+export async function tippe(page, text) {
+  await page.fill('#LabeledEdit_R', text);
+  await page.dblclick('#LabeledEdit_R');
+  await gezeichnet(page);
+}
+
+// The canvas of a panel as RGBA bytes.
+export async function leinwand(page, id = 'Panel_Graph') {
+  const b64 = await page.evaluate((id) => {
+    const c = document.querySelector(`#${id} > canvas`);
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return btoa(s);
+  }, id);
+  return Buffer.from(b64, 'base64');
+}
+
+export function median(werte) {
+  const s = [...werte].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+}

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition in a real browser, through its real controls, against what the desktop window
+// shows after the same actions.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { statSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import {
+  starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand,
+  gezeichnet, median, seitenOrdner,
+} from './seite.mjs';
+
+let server, adresse, browser;
+const seite = () => adresse + 'solarzelle.html';
+
+before(async () => {
+  ({ server, adresse } = await starteServer());
+  browser = await starteBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+test('start state: the desktop fields, level 1, the track bar at 30 with its tooltip and the focus', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  assert.equal(await page.title(), 'Kennlinien einer Solarzelle');
+  assert.deepEqual(await felder(page), ref.start);
+  const zustand = await page.evaluate(() => {
+    const s = document.getElementById('TrackBar_Last');
+    const radios = [...document.querySelectorAll('#RadioGroup_Beleuchtung input')];
+    return {
+      wert: s.value, min: s.min, max: s.max, hinweis: s.title, fokus: document.activeElement.id,
+      stufen: radios.map((r) => r.checked), namen: radios.map((r) => r.getAttribute('aria-label')),
+      nurLesen: ['UL', 'Ik', 'MPP', 'U', 'I', 'P', 'R'].map((k) => document.getElementById('LabeledEdit_' + k).readOnly),
+      hilfe: document.getElementById('TabControl_Hilfe').hidden,
+      label: document.querySelector('label[for="LabeledEdit_R"]').textContent,
+    };
+  });
+  assert.deepEqual(zustand, {
+    wert: '30', min: '1', max: '30', hinweis: 'Last verändern', fokus: 'TrackBar_Last',
+    stufen: [true, false, false, false, false, false],
+    namen: [1, 2, 3, 4, 5, 6].map((n) => 'Beleuchtungsstärke ' + n),
+    nurLesen: [true, true, true, false, false, true, false], hilfe: true, label: 'R in Ohm',
+  });
+  await schliesse(page);
+});
+
+test('level 1 by keyboard through the track bar: every field as on the desktop', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  for (const zeile of ref.stufe1) {
+    await taste(page, 'ArrowLeft');
+    assert.equal(await page.inputValue('#TrackBar_Last'), String(zeile.position));
+    assert.deepEqual(await felder(page), zeile.felder, `position ${zeile.position}`);
+  }
+  // The other keys step as the desktop's slider does.
+  for (const [name, soll] of [['End', '30'], ['PageDown', '28'], ['ArrowDown', '27'], ['PageUp', '29'],
+                              ['ArrowUp', '30'], ['ArrowRight', '30'], ['Home', '1']]) {
+    await taste(page, name);
+    assert.equal(await page.inputValue('#TrackBar_Last'), soll, name);
+  }
+  await schliesse(page);
+});
+
+test('every level: its start values and the MPP field along the whole sweep', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  for (const s of ref.stufen) {
+    await stufe(page, s.stufe);
+    await taste(page, 'End');
+    assert.deepEqual(await felder(page), s.start, `level ${s.stufe}`);
+    const mpp = [];
+    for (let i = 0; i < 29; ++i) {
+      await taste(page, 'ArrowLeft');
+      mpp.push(await page.inputValue('#LabeledEdit_MPP'));
+    }
+    assert.deepEqual(mpp, s.mpp, `level ${s.stufe}`);
+  }
+  await schliesse(page);
+});
+
+test('typed loads, the unreadable, negative and tiniest among them, as on the desktop', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  for (const f of ref.getippt) {
+    await tippe(page, f.text);
+    assert.deepEqual(await felder(page), f.felder, JSON.stringify(f.text));
+  }
+  await schliesse(page);
+});
+
+test('the diagram panel equals the desktop panel after the same actions, pixel for pixel', async () => {
+  const bild = referenz('bild.json');
+  const folge = async (page) => {
+    await taste(page, 'ArrowLeft', 12);
+    await stufe(page, 3);
+    await tippe(page, '2,5');
+    await page.click('#BitBtn_Schaltplan');
+    await gezeichnet(page);
+    await page.click('#Panel_Graph > canvas', { position: { x: 330, y: 95 } });
+    await gezeichnet(page);
+    await page.keyboard.press('Alt+d');
+    await gezeichnet(page);
+    await tippe(page, '0,6');
+    await taste(page, 'ArrowLeft', 2);
+    assert.deepEqual(await felder(page), bild.felder);
+  };
+  const unterschiede = (ist, soll, ausser) => {
+    const liste = [];
+    for (let y = 0; y < bild.hoehe; ++y)
+      for (let x = 0; x < bild.breite; ++x) {
+        if (ausser.some(([l, t, b, h]) => x >= l && x < l + b && y >= t && y < t + h))
+          continue;
+        const i = 4 * (y * bild.breite + x);
+        if (ist.readUInt32BE(i) !== soll.readUInt32BE(i))
+          liste.push(`(${x},${y}) ${ist.readUInt32BE(i).toString(16)} != ${soll.readUInt32BE(i).toString(16)}`);
+      }
+    return liste;
+  };
+
+  // With glyphs: everything outside the six labels' boxes.
+  let page = await oeffne(browser, seite());
+  await folge(page);
+  const mit = await leinwand(page);
+  assert.equal(mit.length, 4 * bild.breite * bild.hoehe);
+  assert.deepEqual(unterschiede(mit, referenz('panel.rgba'), bild.beschriftungen).slice(0, 20), []);
+  // The labels do carry glyphs in the label colour's neighbourhood, not just their background.
+  const [l, t, b, h] = bild.beschriftungen[0];
+  let dunkel = 0;
+  for (let y = t; y < t + h; ++y)
+    for (let x = l; x < l + b; ++x)
+      dunkel += mit[4 * (y * bild.breite + x) + 2] > 0x60 && mit[4 * (y * bild.breite + x)] < 0x60 ? 1 : 0;
+  assert.ok(dunkel > 5, 'no glyph pixels in the label "U/V"');
+  await schliesse(page);
+
+  // Without glyphs: every pixel, the label boxes included.
+  page = await oeffne(browser, seite());
+  await page.evaluate(() => window.solarModul.solarOhneSchrift(true));
+  await gezeichnet(page);
+  await folge(page);
+  assert.deepEqual(unterschiede(await leinwand(page), referenz('panel-ohne-schrift.rgba'), []).slice(0, 20), []);
+  await schliesse(page);
+});
+
+test('"Diagramm Neu" by its access key erases what was drawn', async () => {
+  const page = await oeffne(browser, seite());
+  const leer = await leinwand(page);
+  const knopf = await page.evaluate(() => {
+    const k = document.getElementById('BitBtn_Neu');
+    return { taste: k.accessKey, text: k.textContent, unterstrichen: k.querySelector('u')?.textContent };
+  });
+  assert.deepEqual(knopf, { taste: 'd', text: 'Diagramm Neu', unterstrichen: 'D' });
+  await taste(page, 'ArrowLeft', 5);
+  assert.notDeepEqual(await leinwand(page), leer);
+  await page.keyboard.press('Alt+d');
+  await gezeichnet(page);
+  assert.deepEqual(await leinwand(page), leer);
+  await schliesse(page);
+});
+
+test('the circuit picture: shown by its button, hidden by the button or by a click on it', async () => {
+  const page = await oeffne(browser, seite());
+  const vorher = await leinwand(page);
+  const schwarzImBild = (bytes) => {
+    let n = 0;
+    for (let y = 20; y < 170; ++y)
+      for (let x = 230; x < 430; ++x)
+        n += bytes.readUInt32BE(4 * (y * 451 + x)) === 0x000000ff ? 1 : 0;
+    return n;
+  };
+  for (const verbergen of [() => page.click('#BitBtn_Schaltplan'),
+                           () => page.click('#Panel_Graph > canvas', { position: { x: 330, y: 95 } })]) {
+    await page.click('#BitBtn_Schaltplan');
+    await gezeichnet(page);
+    const mitBild = await leinwand(page);
+    assert.ok(schwarzImBild(mitBild) > schwarzImBild(vorher) + 200, 'the picture did not appear');
+    await verbergen();
+    await gezeichnet(page);
+    assert.deepEqual(await leinwand(page), vorher);
+  }
+  await schliesse(page);
+});
+
+test('the help pages: tabs with their roles, the chosen page, closing and opening again', async () => {
+  const page = await oeffne(browser, seite());
+  const tabs = () => page.evaluate(() => ({
+    sichtbar: !document.getElementById('TabControl_Hilfe').hidden,
+    knopf: document.getElementById('BitBtn_Hilfe').textContent,
+    reiter: [...document.querySelectorAll('#TabControl_Hilfe [role="tab"]')].map((r) => r.textContent),
+    gewaehlt: [...document.querySelectorAll('#TabControl_Hilfe [role="tab"]')]
+      .findIndex((r) => r.getAttribute('aria-selected') === 'true'),
+  }));
+  await page.click('#BitBtn_Hilfe');
+  await gezeichnet(page);
+  assert.deepEqual(await tabs(), { sichtbar: true, knopf: 'Diagramm', gewaehlt: 0,
+    reiter: ['Generatortyp', 'Daten', 'Schaltplan', 'Diagramm', 'Programm'] });
+  const ohneBild = await leinwand(page, 'TabControl_Hilfe');
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(3)');
+  await gezeichnet(page);
+  assert.equal((await tabs()).gewaehlt, 2);
+  const mitBild = await leinwand(page, 'TabControl_Hilfe');
+  assert.notDeepEqual(mitBild, ohneBild, 'the page "Schaltplan" shows no picture');
+  // Arrow keys move along the tabs, as the desktop's tab bar does.
+  await page.keyboard.press('ArrowRight');
+  await gezeichnet(page);
+  assert.equal((await tabs()).gewaehlt, 3);
+  assert.deepEqual(await leinwand(page, 'TabControl_Hilfe'), ohneBild);
+  await page.click('#BitBtn_Hilfe');
+  assert.deepEqual(await tabs(), { sichtbar: false, knopf: 'Hilfe', gewaehlt: 3,
+    reiter: ['Generatortyp', 'Daten', 'Schaltplan', 'Diagramm', 'Programm'] });
+  await page.click('#BitBtn_Hilfe');
+  await gezeichnet(page);
+  assert.equal((await tabs()).gewaehlt, 0);
+  await schliesse(page);
+});
+
+test('the tab order of the window, forwards and backwards, whichever level is chosen', async () => {
+  const page = await oeffne(browser, seite());
+  const reihe = ['TrackBar_Last', 'RadioGroup_Beleuchtung', 'LabeledEdit_UL', 'LabeledEdit_Ik', 'LabeledEdit_MPP',
+                 'BitBtn_Beenden', 'BitBtn_Neu', 'BitBtn_Schaltplan', 'LabeledEdit_U', 'LabeledEdit_I',
+                 'LabeledEdit_P', 'LabeledEdit_R', 'BitBtn_Hilfe'];
+  const wo = () => page.evaluate(() => {
+    const a = document.activeElement;
+    return a.type === 'radio' ? a.closest('[role="radiogroup"]').id : a.id;
+  });
+  for (const n of [1, 3, 6]) {
+    await stufe(page, n);
+    await page.focus('#TrackBar_Last');
+    const vor = [await wo()];
+    for (let i = 1; i < reihe.length; ++i) {
+      await page.keyboard.press('Tab');
+      vor.push(await wo());
+    }
+    assert.deepEqual(vor, reihe, `level ${n}, forwards`);
+    const zurueck = [await wo()];
+    for (let i = 1; i < reihe.length; ++i) {
+      await page.keyboard.press('Shift+Tab');
+      zurueck.push(await wo());
+    }
+    assert.deepEqual(zurueck, [...reihe].reverse(), `level ${n}, backwards`);
+  }
+  await schliesse(page);
+});
+
+test('an error in a handler shows the modal error box; the program goes on', async () => {
+  const page = await oeffne(browser, seite());
+  await page.evaluate(() => window.solarModul.solarTestFehler());
+  const box = await page.evaluate(() => {
+    const d = document.getElementById('fehler');
+    return { offen: d.open, modal: d.matches(':modal'), titel: d.querySelector('h2').textContent,
+             text: d.querySelector('p').textContent, fokus: document.activeElement.textContent };
+  });
+  assert.deepEqual(box, { offen: true, modal: true, titel: 'Kennlinien einer Solarzelle', text: 'Testfehler.',
+                          fokus: 'OK' });
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.getElementById('fehler').open), false);
+  await taste(page, 'ArrowLeft');
+  assert.equal(await page.inputValue('#LabeledEdit_R'), '330');
+  await schliesse(page);
+});
+
+test('"Beenden" ends the program; the page says so and starts it again on request', async () => {
+  const page = await oeffne(browser, seite());
+  await taste(page, 'ArrowLeft', 3);
+  await page.keyboard.press('Alt+b');
+  await page.waitForFunction(() => !document.getElementById('beendet').hidden);
+  assert.equal(await page.evaluate(() => document.getElementById('fenster').hidden), true);
+  await page.waitForFunction(() => !document.getElementById('TrackBar_Last'));
+  await page.click('#beendet button');
+  await page.waitForSelector('#TrackBar_Last');
+  await gezeichnet(page);
+  assert.deepEqual(await felder(page), referenz('felder.json').start);
+  assert.equal(await page.inputValue('#TrackBar_Last'), '30');
+  await schliesse(page);
+});
+
+test('an English browser gets the decimal point; the comma reads as unreadable there', async () => {
+  const page = await oeffne(browser, seite(), { sprache: 'en-US' });
+  assert.equal(await page.inputValue('#LabeledEdit_UL'), '0.77');
+  await tippe(page, '0.42');
+  assert.equal(await page.inputValue('#LabeledEdit_U'), '0.54');
+  await tippe(page, '0,42');
+  assert.equal(await page.inputValue('#LabeledEdit_R'), 'Fehler !');
+  await schliesse(page);
+});
+
+test('the single file works opened from disk, and on a dense screen the panel scales by whole pixels', async () => {
+  const datei = pathToFileURL(join(seitenOrdner, 'solarzelle.html')).href;
+  const page = await oeffne(browser, datei, { skalierung: 2 });
+  assert.deepEqual(await felder(page), referenz('felder.json').start);
+  const masse = await page.evaluate(() => {
+    const c = document.querySelector('#Panel_Graph > canvas');
+    const r = c.getBoundingClientRect();
+    return { breite: c.width, css: r.width, darstellung: getComputedStyle(c).imageRendering };
+  });
+  assert.deepEqual(masse, { breite: 451, css: 451, darstellung: 'pixelated' });
+  await schliesse(page);
+});
+
+test('speed and size (printed, not asserted as timings)', async () => {
+  const ersteBilder = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await oeffne(browser, seite());
+    ersteBilder.push(await page.evaluate(() => window.solarMessung.erstesDiagramm));
+    await schliesse(page);
+  }
+  const page = await oeffne(browser, seite());
+  await page.focus('#TrackBar_Last');
+  const schritte = [];
+  for (let i = 0; i < 5; ++i) {
+    schritte.push(await page.evaluate(() => new Promise((fertig) => {
+      const vorher = window.solarMessung.zeichnungen;
+      const start = performance.now();
+      const s = document.getElementById('TrackBar_Last');
+      s.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true, cancelable: true }));
+      const warte = () => (window.solarMessung.zeichnungen > vorher
+        ? fertig(window.solarMessung.letzteZeichnung - start) : requestAnimationFrame(warte));
+      warte();
+    })));
+  }
+  await schliesse(page);
+  const groesse = readdirSync(seitenOrdner).reduce((n, f) => n + statSync(join(seitenOrdner, f)).size, 0);
+  console.log(`browser edition: first diagram ${median(ersteBilder).toFixed(0)} ms after navigation, ` +
+              `track bar step ${median(schritte).toFixed(1)} ms from key to painted canvas (medians of 5), ` +
+              `build-web/ ${(groesse / 1e6).toFixed(2)} MB`);
+  assert.ok(groesse < 1.5e6, `build-web/ holds ${groesse} bytes`);
+});
