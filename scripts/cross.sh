@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 beginn=$(date +%s)
 
 bash scripts/install-deps.sh build-essential cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user \
-  emscripten googletest nodejs || exit 1
+  emscripten googletest || exit 1
+command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs || exit 1
 
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2

@@ -20,7 +20,8 @@ for a in "$@"; do
   esac
 done
 
-bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripten nodejs fonts-liberation
+bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripten fonts-liberation
+command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
 
 # Debian's emscripten runs its JavaScript tools with node, which finds acorn only here.
 export NODE_PATH=/usr/share/nodejs

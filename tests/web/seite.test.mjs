@@ -288,17 +288,20 @@ test('an English browser gets the decimal point; the comma reads as unreadable t
   await schliesse(page);
 });
 
-test('the single file works opened from disk, and on a dense screen the panel scales by whole pixels', async () => {
+test('the single file works opened from disk; on dense screens the panel scales by whole device pixels', async () => {
   const datei = pathToFileURL(join(seitenOrdner, 'solarzelle.html')).href;
-  const page = await oeffne(browser, datei, { skalierung: 2 });
-  assert.deepEqual(await felder(page), referenz('felder.json').start);
-  const masse = await page.evaluate(() => {
-    const c = document.querySelector('#Panel_Graph > canvas');
-    const r = c.getBoundingClientRect();
-    return { breite: c.width, css: r.width, darstellung: getComputedStyle(c).imageRendering };
-  });
-  assert.deepEqual(masse, { breite: 451, css: 451, darstellung: 'pixelated' });
-  await schliesse(page);
+  for (const [skalierung, faktor] of [[1, 1], [2, 2], [1.5, 1], [2.5, 2]]) {
+    const page = await oeffne(browser, datei, { skalierung });
+    assert.deepEqual(await felder(page), referenz('felder.json').start);
+    const masse = await page.evaluate(() => {
+      const c = document.querySelector('#Panel_Graph > canvas');
+      const r = c.getBoundingClientRect();
+      return { breite: c.width, geraetepixel: Math.round(r.width * devicePixelRatio * 1000) / 1000,
+               darstellung: getComputedStyle(c).imageRendering };
+    });
+    assert.deepEqual(masse, { breite: 451, geraetepixel: 451 * faktor, darstellung: 'pixelated' }, `scale ${skalierung}`);
+    await schliesse(page);
+  }
 });
 
 test('speed and size (printed, not asserted as timings)', async () => {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser tests: builds the page (scripts/web.sh --no-serve), lets the desktop window write what it
+# shows after the tests' sequences (build/tests/app/browservergleich, from the normal build in build/),
+# installs the pinned browser driver (npm ci in tests/web) and runs the tests in Debian's chromium,
+# headless. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh chromium fonts-liberation
+# A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
+command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
+command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
+bash scripts/web.sh --no-serve
+if [ ! -x build/tests/app/browservergleich ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --target browservergleich
+fi
+QT_QPA_PLATFORM=offscreen build/tests/app/browservergleich build/browservergleich
+# The driver comes from the lockfile; it uses the system's chromium and downloads no browser.
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+cd tests/web
+CHROMIUM=$(command -v chromium) node --test
