@@ -82,11 +82,13 @@ void FormWidget::Zentriere() {
 
 bool FormWidget::event(QEvent* event) {
     const bool ergebnis = QWidget::event(event);
-    // A window manager puts its frame round the window only after it is shown; the first time the
-    // frame changes the window's outer size, it is centred again with the frame counted.
-    if (FZentriert && !FRahmenGezaehlt &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        frameGeometry().size() != FRahmen) {
+    // A window manager puts its frame round the window only after it is shown, and the window need
+    // not move for it; the first time the frame changes the window's outer size, it is centred again
+    // with the frame counted.
+    const QEvent::Type art = event->type();
+    const bool danach = art == QEvent::Move || art == QEvent::Resize || art == QEvent::Paint ||
+                        art == QEvent::UpdateRequest || art == QEvent::WindowActivate;
+    if (FZentriert && !FRahmenGezaehlt && danach && frameGeometry().size() != FRahmen) {
         FRahmenGezaehlt = true;
         Zentriere();
     }
@@ -520,6 +522,11 @@ void QtRadioGroup::SetItemIndex(int index) {
         g->Gruppe.setExclusive(true);
     }
     FProgramm = false;
+    // Tab stops at the chosen item, as Qt itself arranges it once the user has put the focus on one.
+    for (int i = 0; i < g->Count(); ++i) {
+        const bool halt = i == index || (i == 0 && g->Item(index) == nullptr);
+        g->Item(i)->setFocusPolicy(halt ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void QtRadioGroup::SetItemAccessibleNames(const std::vector<std::string>& names) {

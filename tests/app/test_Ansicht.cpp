@@ -74,9 +74,11 @@ Zaehlung Zaehle(const QImage& bild, const QRect& r) {
 // Tab runs through the radio group's one stop between the track bar and UL, whichever level is
 // chosen, and Shift+Tab runs back the same way.
 TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
-    for (int stufe = 5; stufe >= 0; --stufe) {
-        SCOPED_TRACE("level " + std::to_string(stufe + 1));
-        Stufe(stufe);
+    // First level 1 as the window starts, then every level as the user chooses it.
+    for (int stufe = 0, wahl = -1; wahl < 6; stufe = ++wahl) {
+        SCOPED_TRACE("level " + std::to_string(stufe + 1) + (wahl < 0 ? " at start" : " chosen"));
+        if (wahl >= 0)
+            Stufe(stufe);
         ASSERT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe);
         const std::vector<QWidget*> kette = {
             Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, stufe),
@@ -87,15 +89,19 @@ TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
             Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
             Widget(form->BitBtn_Hilfe),
         };
-        Widget(form->TrackBar_Last)->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), kette.front());
-        for (std::size_t i = 1; i <= kette.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), kette[i % kette.size()]) << "forwards, step " << i;
-        }
-        for (std::size_t i = kette.size(); i-- > 0;) {
+        // Backwards first, from the last stop round past the first, so that no earlier forward pass
+        // has prepared the group; then forwards from the first stop round to it again.
+        const std::size_t n = kette.size();
+        Widget(form->BitBtn_Hilfe)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), kette.back());
+        for (std::size_t schritt = 1; schritt <= n; ++schritt) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            EXPECT_EQ(QApplication::focusWidget(), kette[i]) << "backwards to step " << i;
+            EXPECT_EQ(QApplication::focusWidget(), kette[(2 * n - 1 - schritt) % n]) << "backwards, step " << schritt;
+        }
+        Widget(form->TrackBar_Last)->setFocus();
+        for (std::size_t schritt = 1; schritt <= n; ++schritt) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), kette[schritt % n]) << "forwards, step " << schritt;
         }
         EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe) << "tabbing chose nothing";
     }
