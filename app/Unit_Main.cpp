@@ -147,7 +147,8 @@ void TForm_Main::BeschreibeArbeitspunkt() {
         if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
             text += std::string(" ") + g.einheit;
     }
-    Panel_Graph->SetAccessibleDescription("Arbeitspunkt: " + (text.empty() ? std::string("noch keiner") : text));
+    Panel_Graph->SetAccessibleDescription("Arbeitspunkt: " +
+                                          (text.empty() ? std::string("noch keiner") : text));
 }
 
 void TForm_Main::BitBtn_BeendenClick(void*) {

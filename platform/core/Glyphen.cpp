@@ -109,7 +109,8 @@ void Pfeile(TBild& bild, int s) {
         // Cut round, so the head's outer corner ends in no thin sliver.
         const Form kopf = Vieleck({innen, aussen, spitze});
         const Form rund = Scheibe(c, mitte + 2.2);
-        Male(bild, s, [&](Punkt p) { return kopf(p) && rund(p); }, gruen);
+        Male(
+            bild, s, [&](Punkt p) { return kopf(p) && rund(p); }, gruen);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "TTabControl.h"
 #include "TTrackBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -19,13 +20,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QApplication>
 
 #include <optional>
 
@@ -115,8 +115,8 @@ void QtForm::SetCaption(const std::string& caption) {
 void QtForm::SetIcon(const std::string& pictureName) {
     if (FWidget)
         // The installed icon theme holds the icon at every size; the embedded picture is its 32-pixel form.
-        FWidget->setWindowIcon(QIcon::fromTheme(QStringLiteral(SOLAR_APP_ID),
-                                                QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName))));
+        FWidget->setWindowIcon(QIcon::fromTheme(
+            QStringLiteral(SOLAR_APP_ID), QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName))));
 }
 
 void QtForm::SetClientSize(TSize client, int borderWidth) {
@@ -379,10 +379,10 @@ public:
         }
         // The frame starts below the title.
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int oben = box && box->title().isEmpty() ? 0
-                                                        : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
-                                                                   option->fontMetrics.height()) +
-                                                              3;
+        const int oben =
+            box && box->title().isEmpty()
+                ? 0
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + 3;
         const QRect rahmen = option->rect.adjusted(0, oben, 0, 0);
         const QColor grund = option->palette.color(QPalette::Window);
         painter->save();

@@ -96,7 +96,8 @@ TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
         ASSERT_EQ(QApplication::focusWidget(), kette.back());
         for (std::size_t schritt = 1; schritt <= n; ++schritt) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            EXPECT_EQ(QApplication::focusWidget(), kette[(2 * n - 1 - schritt) % n]) << "backwards, step " << schritt;
+            EXPECT_EQ(QApplication::focusWidget(), kette[(2 * n - 1 - schritt) % n])
+                << "backwards, step " << schritt;
         }
         Widget(form->TrackBar_Last)->setFocus();
         for (std::size_t schritt = 1; schritt <= n; ++schritt) {
@@ -138,7 +139,8 @@ QRgb Grundfarbe(const QImage& bild, const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             ++anzahl[bild.pixel(x, y)];
-    return std::max_element(anzahl.begin(), anzahl.end(), [](auto& a, auto& b) { return a.second < b.second; })
+    return std::max_element(anzahl.begin(), anzahl.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
         ->first;
 }
 
@@ -177,8 +179,8 @@ TEST_F(AnsichtTest, GruppenHabenDenHintergrundDesFensters) {
         QPoint innen; // free of children, inside the frame
     };
     const Stelle stellen[] = {
-        {Widget(form->GroupBox_Daten), {160, 60}},     {Widget(form->GroupBox_Daten), {160, 270}},
-        {Widget(form->GroupBox_Daten), {150, 400}},    {Widget(form->RadioGroup_Beleuchtung), {145, 80}},
+        {Widget(form->GroupBox_Daten), {160, 60}},         {Widget(form->GroupBox_Daten), {160, 270}},
+        {Widget(form->GroupBox_Daten), {150, 400}},        {Widget(form->RadioGroup_Beleuchtung), {145, 80}},
         {Widget(form->RadioGroup_Beleuchtung), {145, 30}},
     };
     for (const Stelle& s : stellen) {
@@ -219,8 +221,7 @@ TEST_F(AnsichtTest, FenstersystemBehaeltZeichnungProgrammLoescht) {
              QApplication::processEvents();
          },
          false},
-        {"uncovered",
-         [this] { Widget(form->Panel_Graph)->repaint(); }, false},
+        {"uncovered", [this] { Widget(form->Panel_Graph)->repaint(); }, false},
         {"theme changed",
          [this] {
              QEvent thema(QEvent::ThemeChange);
@@ -269,14 +270,16 @@ TEST_F(AnsichtTest, FenstersystemBehaeltZeichnungProgrammLoescht) {
 
 TEST_F(AnsichtTest, BildschirmleserHoerenNamenUndArbeitspunkt) {
     const std::pair<TLabeledEdit*, const char*> felder[] = {
-        {form->LabeledEdit_UL, "UL in V"}, {form->LabeledEdit_Ik, "Ik in A"}, {form->LabeledEdit_MPP, "MPP in W"},
-        {form->LabeledEdit_U, "U in V"},   {form->LabeledEdit_I, "I in A"},   {form->LabeledEdit_P, "P in W"},
+        {form->LabeledEdit_UL, "UL in V"},   {form->LabeledEdit_Ik, "Ik in A"},
+        {form->LabeledEdit_MPP, "MPP in W"}, {form->LabeledEdit_U, "U in V"},
+        {form->LabeledEdit_I, "I in A"},     {form->LabeledEdit_P, "P in W"},
         {form->LabeledEdit_R, "R in Ohm"},
     };
     for (const auto& [feld, name] : felder)
         EXPECT_EQ(Vorlesen(Widget(feld), QAccessible::Name), name);
     EXPECT_EQ(Vorlesen(Widget(form->TrackBar_Last), QAccessible::Name), "Last");
-    EXPECT_EQ(Vorlesen(Widget(form->TrackBar_Last), QAccessible::Description), QString::fromUtf8("Last verändern"));
+    EXPECT_EQ(Vorlesen(Widget(form->TrackBar_Last), QAccessible::Description),
+              QString::fromUtf8("Last verändern"));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Vorlesen(qt::Item(form->RadioGroup_Beleuchtung, i), QAccessible::Name),
                   QString::fromUtf8("Beleuchtungsstärke ") + QString::number(i + 1));

@@ -128,7 +128,8 @@ TEST(Glyphen, HilfeIstEinFragezeichenAufEinerScheibe) {
         const int obenZeile = Oben(haken) + scale;
         const int untenZeile = Unten(haken);
         const auto breite = [&](int zeile) {
-            return std::count_if(haken.begin(), haken.end(), [&](const Pixel& p) { return p.second == zeile; });
+            return std::count_if(haken.begin(), haken.end(),
+                                 [&](const Pixel& p) { return p.second == zeile; });
         };
         EXPECT_GT(breite(obenZeile), breite(untenZeile)) << scale;
         // Everything else on the disc is blue.
