@@ -124,6 +124,31 @@ void TForm_Main::FormCreate(void*) {
     ZeigeZahl(LabeledEdit_Ik, FZustand.Zelle.Ik);
     ZeigeZahl(LabeledEdit_MPP, 0);
     FZustand.RLast = solar::RLastTabelle;
+    BeschreibeArbeitspunkt();
+}
+
+void TForm_Main::BeschreibeArbeitspunkt() {
+    struct Groesse {
+        const char* zeichen;
+        TLabeledEdit* feld;
+        const char* einheit;
+    };
+    const Groesse groessen[] = {{"U", LabeledEdit_U, "V"},
+                                {"I", LabeledEdit_I, "A"},
+                                {"P", LabeledEdit_P, "W"},
+                                {"R", LabeledEdit_R, "Ohm"}};
+    std::string text;
+    for (const Groesse& g : groessen) {
+        const std::string wert = g.feld->Text();
+        if (wert.empty())
+            continue;
+        text += (text.empty() ? "" : ", ") + std::string(g.zeichen) + " " + wert;
+        // Only a number takes its unit; "unendlich" and "Fehler !" stand alone.
+        if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
+            text += std::string(" ") + g.einheit;
+    }
+    Panel_Graph->SetAccessibleDescription("Arbeitspunkt: " +
+                                          (text.empty() ? std::string("noch keiner") : text));
 }
 
 void TForm_Main::BitBtn_BeendenClick(void*) {
@@ -192,6 +217,7 @@ void TForm_Main::TrackBar_LastChange(void*) {
 
     if (solar::IstMpp(ap, FZustand.Zelle))
         LabeledEdit_MPP->SetText(solar::ZahlText(ap.P, 2, TAnwendung::Dezimaltrenner()));
+    BeschreibeArbeitspunkt();
 }
 
 void TForm_Main::ZeichneLastgerade(double R, double laenge) {
@@ -236,7 +262,10 @@ void TForm_Main::LabeledEdit_IDblClick(void*) {}
 void TForm_Main::LabeledEdit_RDblClick(void*) {
     const std::string sep = TAnwendung::Dezimaltrenner();
     const std::string getippt = LabeledEdit_R->Text();
-    auto zeige = [](TLabeledEdit* feld, const std::string& text) { feld->SetText(text); };
+    auto zeige = [this](TLabeledEdit* feld, const std::string& text) {
+        feld->SetText(text);
+        BeschreibeArbeitspunkt();
+    };
     try {
         const std::optional<double> R = solar::LeseZahl(getippt, sep);
         if (!R) {

@@ -103,6 +103,8 @@ private:
     void ZeichneLeistungRot(double U, double I, double P, double R);
     void ZeichneLeistungIn(TColor farbe, double U, double I);
     void ZeigeZahl(TLabeledEdit* feld, double wert);
+    // Tells screen readers the operating point that the data fields show.
+    void BeschreibeArbeitspunkt();
 
     TUnitMainZustand FZustand;
 };

@@ -30,7 +30,7 @@ jobs=$(nproc)
 # libc++ of emscripten 3.1.6 gets two C++20 pieces from wasm-kompat.h.
 emcmake cmake -S . -B build-seite -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSOLAR_BACKEND=web -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fexceptions -include $(pwd)/scripts/wasm-kompat.h" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $(pwd)/scripts/wasm-kompat.h" >/dev/null
 cmake --build build-seite -j "$jobs" --target solarzelle
 
 rm -rf build-web

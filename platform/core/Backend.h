@@ -46,6 +46,10 @@ public:
     // The tooltip.
     virtual void SetHint(const std::string& hint) = 0;
     virtual void SetFocus() = 0;
+    // What a screen reader calls the control, and what it says of it at more length. Backends
+    // without such readers may ignore both.
+    virtual void SetAccessibleName(const std::string&) {}
+    virtual void SetAccessibleDescription(const std::string&) {}
 };
 
 class FormPeer : public ControlPeer {
@@ -97,6 +101,8 @@ public:
     virtual int ItemIndex() const = 0;
     // Raises no click; -1 clears the choice.
     virtual void SetItemIndex(int index) = 0;
+    // The screen reader's names of the items, one for each.
+    virtual void SetItemAccessibleNames(const std::vector<std::string>&) {}
 };
 
 class LabeledEditPeer : public ControlPeer {

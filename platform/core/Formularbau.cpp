@@ -202,7 +202,10 @@ bool Fensterelement(TComponent& c, const Eintrag& e) {
          {"Font", [](TWinControl& w, const Eintrag& e) { w.SetFont(Schrift(e, w.Font())); }},
          {"FontColor", [](TWinControl& w, const Eintrag& e) { w.SetFont(MitFarbe(w.Font(), e)); }},
          {"Color", [](TWinControl& w, const Eintrag& e) { w.SetColor(Farbe(e)); }},
-         {"Hint", [](TWinControl& w, const Eintrag& e) { w.SetHint(EinText(e)); }}});
+         {"Hint", [](TWinControl& w, const Eintrag& e) { w.SetHint(EinText(e)); }},
+         {"AccessibleName", [](TWinControl& w, const Eintrag& e) { w.SetAccessibleName(EinText(e)); }},
+         {"AccessibleDescription",
+          [](TWinControl& w, const Eintrag& e) { w.SetAccessibleDescription(EinText(e)); }}});
 }
 
 bool Grafikelement(TComponent& c, const Eintrag& e) {

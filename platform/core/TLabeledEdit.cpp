@@ -29,6 +29,7 @@ void TLabeledEdit::SetLabelCaption(const std::string& value) {
     if (FEdit)
         FEdit->SetLabelCaption(value);
     PlaceLabel();
+    AccessibleChanged();
 }
 
 void TLabeledEdit::SetLabelFont(const TFont& value) {

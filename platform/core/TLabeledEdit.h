@@ -32,6 +32,8 @@ public:
 
 protected:
     void BoundsChanged() override { PlaceLabel(); }
+    // Screen readers name the field by its label.
+    std::string DefaultAccessibleName() const override { return FLabelCaption; }
 
 private:
     void PlaceLabel();

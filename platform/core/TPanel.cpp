@@ -152,7 +152,7 @@ const TBild& TPanel::ImageToShow() {
 }
 
 void TPanel::Shown() {
-    Invalidate();
+    // What is pending is painted when the image is next shown; nothing more to do.
 }
 
 TGraphicControl* TPanel::ClickTarget(const TPoint& p) const {

@@ -41,8 +41,10 @@ public:
     // The topmost visible graphic control under p that has OnClick.
     TGraphicControl* ClickTarget(const TPoint& p) const;
 
-    // Entry points of the peer: the image to show, with what was pending painted first; the panel
-    // came on screen; mouse input in client coordinates.
+    // Entry points of the peer: the image to show, with what was pending painted first; the window
+    // system put the panel on screen (again); mouse input in client coordinates. Only the program's
+    // own requests repaint: a window-system showing, after uncovering or restoring the window, keeps
+    // what was drawn at event time.
     const TBild& ImageToShow();
     void Shown();
     void MouseDown(TPoint p, TMouseButton button);
@@ -55,6 +57,7 @@ protected:
     TPanel(TWinControl* parent, WithoutPeer);
     void AttachSurface(platform::PanelPeer* surface) { FSurface = surface; }
     void ChildAreaFreed(const TRect& r) override { InvalidateRect(r); }
+    void ShownByProgram() override { Invalidate(); }
 
 private:
     friend class TGraphicControl;

@@ -12,6 +12,7 @@ void TRadioGroup::SetCaption(const std::string& value) {
     FCaption = value;
     if (FGroup)
         FGroup->SetCaption(value);
+    ItemsNamed();
 }
 
 void TRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
@@ -20,6 +21,23 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
     FItemIndex = -1;
     if (FGroup)
         FGroup->SetItems(FItems, FColumns);
+    ItemsNamed();
+}
+
+std::string TRadioGroup::ItemAccessibleName(int index) const {
+    if (index < 0 || index >= Count())
+        return {};
+    const std::string& item = FItems[static_cast<std::size_t>(index)];
+    return FCaption.empty() ? item : FCaption + " " + item;
+}
+
+void TRadioGroup::ItemsNamed() {
+    if (!FGroup)
+        return;
+    std::vector<std::string> names;
+    for (int i = 0; i < Count(); ++i)
+        names.push_back(ItemAccessibleName(i));
+    FGroup->SetItemAccessibleNames(names);
 }
 
 int TRadioGroup::ItemIndex() const {

@@ -23,6 +23,9 @@ public:
     // -1 while nothing is chosen.
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // For screen readers an item is named with the group's caption before its own text, so that
+    // "3" reads as the third of what.
+    std::string ItemAccessibleName(int index) const;
 
     std::function<void(void* Sender)> OnClick;
 
@@ -30,6 +33,8 @@ public:
     void UserClick();
 
 private:
+    void ItemsNamed();
+
     platform::RadioGroupPeer* FGroup = nullptr;
     std::string FCaption;
     std::vector<std::string> FItems;

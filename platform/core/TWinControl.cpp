@@ -44,6 +44,15 @@ void TWinControl::SetVisible(bool value) {
         FPeer->SetVisible(value);
     if (!value && FParent)
         FParent->ChildAreaFreed(FBounds);
+    if (value)
+        TellShown();
+}
+
+void TWinControl::TellShown() {
+    ShownByProgram();
+    for (TWinControl* c : FChildren)
+        if (c->FVisible)
+            c->TellShown();
 }
 
 TFont TWinControl::Font() const {
@@ -70,6 +79,32 @@ void TWinControl::SetHint(const std::string& value) {
     FHint = value;
     if (FPeer)
         FPeer->SetHint(value);
+    AccessibleChanged();
+}
+
+std::string TWinControl::AccessibleName() const {
+    return FAccessibleName.empty() ? DefaultAccessibleName() : FAccessibleName;
+}
+
+void TWinControl::SetAccessibleName(const std::string& value) {
+    FAccessibleName = value;
+    AccessibleChanged();
+}
+
+std::string TWinControl::AccessibleDescription() const {
+    return FAccessibleDescription.empty() ? FHint : FAccessibleDescription;
+}
+
+void TWinControl::SetAccessibleDescription(const std::string& value) {
+    FAccessibleDescription = value;
+    AccessibleChanged();
+}
+
+void TWinControl::AccessibleChanged() {
+    if (!FPeer)
+        return;
+    FPeer->SetAccessibleName(AccessibleName());
+    FPeer->SetAccessibleDescription(AccessibleDescription());
 }
 
 void TWinControl::SetFocus() {

@@ -46,6 +46,13 @@ public:
     void SetHint(const std::string& value);
     void SetFocus();
 
+    // For screen readers: the name, else what the kind of control takes for one; the description,
+    // else the hint.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& value);
+    std::string AccessibleDescription() const;
+    void SetAccessibleDescription(const std::string& value);
+
     platform::ControlPeer* Peer() const { return FPeer.get(); }
 
 protected:
@@ -62,9 +69,17 @@ protected:
     virtual void ChildAreaFreed(const TRect&) {}
     // After bounds or font of this control changed.
     virtual void BoundsChanged() {}
+    // The program showed this control, or a hidden parent of it, while the control itself is visible.
+    virtual void ShownByProgram() {}
+    // The accessible name when none is set.
+    virtual std::string DefaultAccessibleName() const { return {}; }
+    // Hands the accessible texts on to the peer after what they follow from changed.
+    void AccessibleChanged();
     virtual void FontChanged() {}
 
 private:
+    void TellShown();
+
     TWinControl* FParent = nullptr;
     std::vector<TWinControl*> FChildren;
     TRect FBounds;
@@ -73,5 +88,7 @@ private:
     TFont FFont;
     TColor FColor = clBtnFace;
     std::string FHint;
+    std::string FAccessibleName;
+    std::string FAccessibleDescription;
     std::unique_ptr<platform::ControlPeer> FPeer;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtPeers.h"
 
+#include "Glyphen.h"
 #include "QtBackend.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -10,6 +11,7 @@
 #include "TTabControl.h"
 #include "TTrackBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,9 +19,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -37,6 +43,7 @@ void SetzeSchrift(QWidget* w, const TFont& f) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, AlsQColor(f.Color()));
     pal.setColor(QPalette::Text, AlsQColor(f.Color()));
+    pal.setColor(QPalette::ButtonText, AlsQColor(f.Color()));
     w->setPalette(pal);
 }
 
@@ -59,11 +66,33 @@ void FormWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (Zentrieren && !FZentriert) {
         FZentriert = true;
-        if (QScreen* bildschirm = screen()) {
-            const QRect frei = bildschirm->availableGeometry();
-            move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        Zentriere();
     }
+}
+
+void FormWidget::Zentriere() {
+    if (QScreen* bildschirm = screen()) {
+        QRect rahmen(QPoint(0, 0), frameGeometry().size());
+        FRahmen = rahmen.size();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        // A window's position is that of its frame.
+        move(rahmen.topLeft());
+    }
+}
+
+bool FormWidget::event(QEvent* event) {
+    const bool ergebnis = QWidget::event(event);
+    // A window manager puts its frame round the window only after it is shown, and the window need
+    // not move for it; the first time the frame changes the window's outer size, it is centred again
+    // with the frame counted.
+    const QEvent::Type art = event->type();
+    const bool danach = art == QEvent::Move || art == QEvent::Resize || art == QEvent::Paint ||
+                        art == QEvent::UpdateRequest || art == QEvent::WindowActivate;
+    if (FZentriert && !FRahmenGezaehlt && danach && frameGeometry().size() != FRahmen) {
+        FRahmenGezaehlt = true;
+        Zentriere();
+    }
+    return ergebnis;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -86,8 +115,8 @@ void QtForm::SetCaption(const std::string& caption) {
 void QtForm::SetIcon(const std::string& pictureName) {
     if (FWidget)
         // The installed icon theme holds the icon at every size; the embedded picture is its 32-pixel form.
-        FWidget->setWindowIcon(QIcon::fromTheme(QStringLiteral(SOLAR_APP_ID),
-                                                QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName))));
+        FWidget->setWindowIcon(QIcon::fromTheme(
+            QStringLiteral(SOLAR_APP_ID), QIcon(QStringLiteral(":/") + QString::fromStdString(pictureName))));
 }
 
 void QtForm::SetClientSize(TSize client, int borderWidth) {
@@ -133,8 +162,10 @@ void QtForm::SetCentered(bool centered) {
 void QtForm::SetTabOrder(const std::vector<ControlPeer*>& order) {
     std::vector<QWidget*> reihe;
     for (ControlPeer* p : order)
-        if (auto* q = dynamic_cast<QtPeer*>(p); q && q->Fokus())
-            reihe.push_back(q->Fokus());
+        if (auto* q = dynamic_cast<QtPeer*>(p))
+            for (QWidget* w : q->Tabkette())
+                if (w)
+                    reihe.push_back(w);
     for (std::size_t i = 0; i + 1 < reihe.size(); ++i)
         QWidget::setTabOrder(reihe[i], reihe[i + 1]);
 }
@@ -233,11 +264,11 @@ QtPanel::QtPanel(TPanel& panel, QWidget* parent) : QtPanelArt<PanelPeer>(new Pan
 
 TabWidget::TabWidget(TTabControl& control, QWidget* parent)
     : PanelWidget(control, parent), Tabs(new QTabBar(this)) {
+    Tabs->setStyle(Stil());
     Tabs->setDrawBase(true);
     Tabs->setExpanding(false);
     Tabs->setUsesScrollButtons(true);
-    // Narrow tabs, so that all five captions of the help pages fit into one row.
-    Tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
+    Tabs->setElideMode(Qt::ElideNone);
     Tabs->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(Tabs);
 }
@@ -330,10 +361,64 @@ void QtTrackBar::SetPosition(int position) {
     Slider()->setValue(position);
 }
 
+// ---- the application's style, changed where the window needs it
+
+namespace {
+
+class Fensterstil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // The frame of a group box as a plain etched line: the style's own frame tints the inside, and the
+    // window's background is to be one colour.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // The frame starts below the title.
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int oben =
+            box && box->title().isEmpty()
+                ? 0
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + 3;
+        const QRect rahmen = option->rect.adjusted(0, oben, 0, 0);
+        const QColor grund = option->palette.color(QPalette::Window);
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(grund.lighter(125));
+        painter->drawRect(rahmen.adjusted(1, 1, -1, -1));
+        painter->setPen(grund.darker(140));
+        painter->drawRect(rahmen.adjusted(0, 0, -2, -2));
+        painter->restore();
+    }
+
+    // Narrow tabs, so that all five captions of the help pages fit into one row.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle* Stil() {
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Fensterstil(QStyleFactory::create(QApplication::style()->name()));
+        stil->setParent(qApp);
+    }
+    return stil;
+}
+
 // ---- radio group
 
 RadioWidget::RadioWidget(QWidget* parent) : QGroupBox(parent) {
     Gruppe.setExclusive(true);
+    setStyle(Stil());
 }
 
 void RadioWidget::SetItems(const std::vector<std::string>& items, int columns) {
@@ -400,6 +485,16 @@ QWidget* QtRadioGroup::Fokus() const {
     return FWidget ? Gruppe()->Item(0) : nullptr;
 }
 
+std::vector<QWidget*> QtRadioGroup::Tabkette() const {
+    // Tab stops only at the chosen item; with all items side by side in the chain the group keeps its
+    // place whichever item that is.
+    std::vector<QWidget*> kette;
+    if (FWidget)
+        for (int i = 0; i < Gruppe()->Count(); ++i)
+            kette.push_back(Gruppe()->Item(i));
+    return kette;
+}
+
 void QtRadioGroup::SetCaption(const std::string& caption) {
     if (FWidget)
         Gruppe()->setTitle(QString::fromStdString(caption));
@@ -427,6 +522,19 @@ void QtRadioGroup::SetItemIndex(int index) {
         g->Gruppe.setExclusive(true);
     }
     FProgramm = false;
+    // Tab stops at the chosen item, as Qt itself arranges it once the user has put the focus on one.
+    for (int i = 0; i < g->Count(); ++i) {
+        const bool halt = i == index || (i == 0 && g->Item(index) == nullptr);
+        g->Item(i)->setFocusPolicy(halt ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void QtRadioGroup::SetItemAccessibleNames(const std::vector<std::string>& names) {
+    if (!FWidget)
+        return;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (QRadioButton* knopf = Gruppe()->Item(static_cast<int>(i)))
+            knopf->setAccessibleName(QString::fromStdString(names[i]));
 }
 
 // ---- labelled edit
@@ -493,25 +601,19 @@ void QtBitBtn::SetCaption(const std::string& caption) {
 void QtBitBtn::SetKind(TBitBtnKind kind) {
     if (!FWidget)
         return;
-    QStyle::StandardPixmap glyph = QStyle::SP_CustomBase;
-    switch (kind) {
-    case bkClose:
-        glyph = QStyle::SP_DialogCloseButton;
-        break;
-    case bkRetry:
-        glyph = QStyle::SP_BrowserReload;
-        break;
-    case bkHelp:
-        glyph = QStyle::SP_DialogHelpButton;
-        break;
-    case bkCustom:
-        break;
+    // The core's own glyphs, the large one for screens of double density.
+    QIcon bild;
+    for (const int scale : {1, 2}) {
+        const QImage glyph = AlsQImage(Glyph(kind, scale));
+        if (!glyph.isNull())
+            bild.addPixmap(QPixmap::fromImage(glyph));
     }
-    Knopf()->setIcon(
-        glyph == QStyle::SP_CustomBase ? QIcon() : Knopf()->style()->standardIcon(glyph, nullptr, Knopf()));
+    Knopf()->setIcon(bild);
 }
 
-QtGroupBox::QtGroupBox(QWidget* parent) : QtControl<GroupBoxPeer>(new QGroupBox(parent)) {}
+QtGroupBox::QtGroupBox(QWidget* parent) : QtControl<GroupBoxPeer>(new QGroupBox(parent)) {
+    FWidget->setStyle(Stil());
+}
 
 void QtGroupBox::SetCaption(const std::string& caption) {
     if (FWidget)

@@ -34,6 +34,8 @@ public:
     virtual QWidget* Behaelter() const { return FWidget; }
     // What takes the focus for the control and stands for it in the tab order.
     virtual QWidget* Fokus() const { return FWidget; }
+    // The widgets that stand for the control in the tab chain, in order.
+    virtual std::vector<QWidget*> Tabkette() const { return {Fokus()}; }
 
 protected:
     explicit QtPeer(QWidget* widget) : FWidget(widget) {}
@@ -47,6 +49,9 @@ private:
 
 // Sets the text colour roles, as the core's font colour.
 void SetzeSchrift(QWidget* w, const TFont& f);
+// The application's style with the few changes the window needs: group box frames without a tint
+// inside, narrow tabs. Only for the widgets given it, not their children.
+QStyle* Stil();
 
 template <class Schnittstelle> class QtControl : public Schnittstelle, public QtPeer {
 public:
@@ -68,6 +73,14 @@ public:
         if (QWidget* f = Fokus())
             f->setFocus();
     }
+    void SetAccessibleName(const std::string& name) override {
+        if (FWidget)
+            FWidget->setAccessibleName(QString::fromStdString(name));
+    }
+    void SetAccessibleDescription(const std::string& description) override {
+        if (FWidget)
+            FWidget->setAccessibleDescription(QString::fromStdString(description));
+    }
 
 protected:
     explicit QtControl(QWidget* widget) : QtPeer(widget) {}
@@ -81,12 +94,18 @@ public:
     bool Zentrieren = false;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The frame in the middle of the screen's area free of panels and docks.
+    void Zentriere();
+
     TForm& FForm;
     bool FZentriert = false;
+    bool FRahmenGezaehlt = false;
+    QSize FRahmen;
 };
 
 class QtForm : public QtControl<FormPeer> {
@@ -198,12 +217,14 @@ class QtRadioGroup : public QtControl<RadioGroupPeer> {
 public:
     QtRadioGroup(TRadioGroup& control, QWidget* parent);
     RadioWidget* Gruppe() const { return static_cast<RadioWidget*>(FWidget.data()); }
-    // The first item, as in the tab order of the window system the program comes from.
+    // The first item takes the focus for the group.
     QWidget* Fokus() const override;
+    std::vector<QWidget*> Tabkette() const override;
     void SetCaption(const std::string& caption) override;
     void SetItems(const std::vector<std::string>& items, int columns) override;
     int ItemIndex() const override;
     void SetItemIndex(int index) override;
+    void SetItemAccessibleNames(const std::vector<std::string>& names) override;
 
 private:
     bool FProgramm = false;

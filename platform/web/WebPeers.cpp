@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebPeers.h"
 
+#include "Glyphen.h"
 #include "Seite.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -28,11 +29,6 @@ std::map<int, WebPeer*>& Verzeichnis() {
 int NaechsteNummer() {
     static int n = 0;
     return ++n;
-}
-
-// Until the core draws the standard glyphs, buttons show their captions alone.
-TBild Glyphe(TBitBtnKind) {
-    return {};
 }
 
 std::string Zeilen(const std::vector<std::string>& texte) {
@@ -74,15 +70,6 @@ int NummerVon(const ControlPeer* peer) {
     return w ? w->Nummer() : 0;
 }
 
-void PanelsPruefen() {
-    for (WebPeer* p : WebPeer::Alle()) {
-        if (auto* panel = dynamic_cast<WebPanelArt<PanelPeer>*>(p))
-            panel->SichtbarkeitPruefen();
-        else if (auto* tabs = dynamic_cast<WebPanelArt<TabControlPeer>*>(p))
-            tabs->SichtbarkeitPruefen();
-    }
-}
-
 // ---- common to all controls
 
 template <class S> void WebControl<S>::SetBounds(const TRect& r) {
@@ -91,7 +78,6 @@ template <class S> void WebControl<S>::SetBounds(const TRect& r) {
 
 template <class S> void WebControl<S>::SetVisible(bool visible) {
     solar_sichtbar(Nummer(), visible ? 1 : 0);
-    PanelsPruefen();
 }
 
 template <class S> void WebControl<S>::SetFont(const TFont& font) {
@@ -108,6 +94,14 @@ template <class S> void WebControl<S>::SetHint(const std::string& hint) {
 
 template <class S> void WebControl<S>::SetFocus() {
     solar_fokus(Nummer());
+}
+
+template <class S> void WebControl<S>::SetAccessibleName(const std::string& name) {
+    solar_aria(Nummer(), 0, name.c_str());
+}
+
+template <class S> void WebControl<S>::SetAccessibleDescription(const std::string& description) {
+    solar_aria(Nummer(), 1, description.c_str());
 }
 
 // ---- the window
@@ -163,15 +157,6 @@ WebPanelArt<S>::WebPanelArt(TPanel& panel, Art art, const ControlPeer* parent)
 
 template <class S> bool WebPanelArt<S>::Showing() const {
     return solar_zeigt(this->Nummer()) != 0;
-}
-
-template <class S> void WebPanelArt<S>::SichtbarkeitPruefen() {
-    const bool jetzt = Showing();
-    if (jetzt && !FSichtbar) {
-        FSichtbar = true;
-        FPanel.Shown();
-    }
-    FSichtbar = jetzt;
 }
 
 template <class S> void WebPanelArt<S>::ShowSoon(const TRect& area) {
@@ -293,6 +278,10 @@ void WebRadioGroup::SetItemIndex(int index) {
     solar_radio_waehle(Nummer(), index);
 }
 
+void WebRadioGroup::SetItemAccessibleNames(const std::vector<std::string>& names) {
+    solar_radio_namen(Nummer(), Zeilen(names).c_str());
+}
+
 void WebRadioGroup::Eingang(Eingabe art, int, int, int) {
     if (art == Eingabe::Klick)
         static_cast<TRadioGroup&>(Control()).UserClick();
@@ -345,7 +334,8 @@ void WebBitBtn::SetCaption(const std::string& caption) {
 }
 
 void WebBitBtn::SetKind(TBitBtnKind kind) {
-    const TBild glyphe = Glyphe(kind);
+    // Drawn twice as large, so that dense screens show it as sharp as it is on the desktop.
+    const TBild glyphe = Glyph(kind, 2);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(glyphe.Width()) * glyphe.Height() * 4);
     if (!glyphe.IsNull())
         AlsRgba(glyphe.Bits(), rgba.data(), rgba.size() / 4);

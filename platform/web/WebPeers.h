@@ -50,6 +50,8 @@ public:
     void SetColor(TColor color) override;
     void SetHint(const std::string& hint) override;
     void SetFocus() override;
+    void SetAccessibleName(const std::string& name) override;
+    void SetAccessibleDescription(const std::string& description) override;
 
 protected:
     WebControl(TWinControl& control, Art art, const ControlPeer* parent) : WebPeer(control, art, parent) {}
@@ -78,8 +80,6 @@ public:
     void Eingang(Eingabe art, int a, int b, int c) override;
     // Paints what ShowSoon asked for.
     void Zeichne();
-    // The page's visibility changed somewhere above: a panel that came on screen is told so.
-    void SichtbarkeitPruefen();
 
 protected:
     WebPanelArt(TPanel& panel, Art art, const ControlPeer* parent);
@@ -89,7 +89,6 @@ private:
     void Zeige(const TRect& area);
 
     TRegion FBald;
-    bool FSichtbar = false;
     std::vector<std::uint8_t> FRgba;
 };
 
@@ -125,6 +124,7 @@ public:
     void SetItems(const std::vector<std::string>& items, int columns) override;
     int ItemIndex() const override;
     void SetItemIndex(int index) override;
+    void SetItemAccessibleNames(const std::vector<std::string>& names) override;
     void Eingang(Eingabe art, int a, int b, int c) override;
 };
 
@@ -161,8 +161,5 @@ public:
     void SetCaption(const std::string& caption) override;
     int NaturalWidth() const override;
 };
-
-// After anything was shown or hidden: panels that came on screen are told so.
-void PanelsPruefen();
 
 } // namespace platform::web

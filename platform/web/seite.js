@@ -347,8 +347,6 @@ mergeInto(LibraryManager.library, {
     var t = UTF8ToString(text);
     if (t) {
       e.haupt.title = t;
-      if (e.art === Seite.SCHIEBER)
-        e.haupt.setAttribute('aria-description', t);
     } else {
       e.haupt.removeAttribute('title');
     }
@@ -498,17 +496,31 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  solar_beschreibung__deps: ['$Seite'],
-  solar_beschreibung: function(id, text) {
+  // What a screen reader calls an element (wer 0) or says of it at more length (wer 1).
+  solar_aria__deps: ['$Seite'],
+  solar_aria: function(id, wer, text) {
     var e = Seite.elemente[id];
     if (!e)
       return;
     var t = UTF8ToString(text);
-    var ziel = e.leinwand || e.haupt;
+    var ziel = e.leinwand || (e.art === Seite.FORM ? e.behaelter : e.haupt);
+    var attribut = wer ? 'aria-description' : 'aria-label';
     if (t)
-      ziel.setAttribute('aria-label', t);
+      ziel.setAttribute(attribut, t);
     else
-      ziel.removeAttribute('aria-label');
+      ziel.removeAttribute(attribut);
+  },
+
+  solar_radio_namen__deps: ['$Seite'],
+  solar_radio_namen: function(id, texte) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    e.namen = UTF8ToString(texte).split('\n');
+    e.knoepfe.forEach(function(k, i) {
+      if (e.namen[i])
+        k.input.setAttribute('aria-label', e.namen[i]);
+    });
   },
 
   solar_tabs__deps: ['$Seite'],
@@ -590,7 +602,6 @@ mergeInto(LibraryManager.library, {
     e.knoepfe.forEach(function(k) { k.label.remove(); });
     e.knoepfe = [];
     e.spalten = spalten;
-    var gruppe = e.titel.textContent;
     UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
       var label = document.createElement('label');
       label.className = 'radio';
@@ -598,7 +609,8 @@ mergeInto(LibraryManager.library, {
       input.type = 'radio';
       input.name = 'solar-radio-' + id;
       input.value = String(i);
-      input.setAttribute('aria-label', (gruppe ? gruppe + ' ' : '') + t);
+      if (e.namen && e.namen[i])
+        input.setAttribute('aria-label', e.namen[i]);
       if (e.reihenplatz)
         input.tabIndex = e.reihenplatz;
       input.addEventListener('change', function() {

@@ -181,18 +181,33 @@ TEST_F(PanelTest, ClickNeedsPressAndReleaseOnTheSameControl) {
     }
 }
 
-TEST_F(PanelTest, ShowingPaintsWhatIsPendingAndComingOnScreenRepaintsAll) {
-    Block block(&panel, TRect(0, 0, 60, 40), clRed);
-    panel.RepaintNow();
-    block.Canvas().MoveTo(0, 5);
-    block.Canvas().LineTo(60, 5);
-    panel.InvalidateRect(TRect(0, 0, 10, 10));
-    const TBild& shown = panel.ImageToShow();
-    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
-    EXPECT_EQ(shown.Color(5, 5), clRed) << "repainted";
-    EXPECT_EQ(shown.Color(20, 5), clBlack) << "outside the region the line stays";
-    panel.Shown();
-    EXPECT_TRUE(panel.PendingRegion().Contains(panel.ClientRect()));
+// The window system showing the panel again (uncovered, restored) keeps the drawing; the program
+// showing it, or a hidden parent of it, repaints it whole.
+TEST_F(PanelTest, ShowingPaintsWhatIsPendingAndOnlyTheProgramsShowRepaintsAll) {
+    TPanel aussen;
+    aussen.SetBounds(0, 0, 100, 100);
+    TPanel innen(&aussen);
+    innen.SetBounds(0, 0, 60, 40);
+    for (TPanel* wen : {&innen, &aussen}) {
+        SCOPED_TRACE(wen == &innen ? "the panel itself shown" : "its parent shown");
+        Block block(&innen, TRect(0, 0, 60, 40), clRed);
+        innen.RepaintNow();
+        block.Canvas().MoveTo(0, 5);
+        block.Canvas().LineTo(60, 5);
+        innen.InvalidateRect(TRect(0, 0, 10, 10));
+        const TBild& shown = innen.ImageToShow();
+        EXPECT_TRUE(innen.PendingRegion().IsEmpty());
+        EXPECT_EQ(shown.Color(5, 5), clRed) << "repainted";
+        EXPECT_EQ(shown.Color(20, 5), clBlack) << "outside the region the line stays";
+        innen.Shown();
+        EXPECT_TRUE(innen.PendingRegion().IsEmpty());
+        EXPECT_EQ(innen.ImageToShow().Color(20, 5), clBlack) << "a window-system showing keeps it";
+        wen->Hide();
+        EXPECT_TRUE(innen.PendingRegion().IsEmpty()) << "hiding alone repaints nothing of it";
+        wen->Show();
+        EXPECT_TRUE(innen.PendingRegion().Contains(innen.ClientRect()));
+        EXPECT_EQ(innen.ImageToShow().Color(20, 5), clRed);
+    }
 }
 
 TEST_F(PanelTest, OpaqueLabelFillsItsBoxTransparentLabelDoesNot) {

@@ -38,6 +38,12 @@ test('start state: the desktop fields, level 1, the track bar at 30 with its too
       nurLesen: ['UL', 'Ik', 'MPP', 'U', 'I', 'P', 'R'].map((k) => document.getElementById('LabeledEdit_' + k).readOnly),
       hilfe: document.getElementById('TabControl_Hilfe').hidden,
       label: document.querySelector('label[for="LabeledEdit_R"]').textContent,
+      feldNamen: ['UL', 'U', 'R'].map((k) => document.getElementById('LabeledEdit_' + k).getAttribute('aria-label')),
+      schieber: [s.getAttribute('aria-label'), s.getAttribute('aria-description')],
+      glyphen: ['Beenden', 'Neu', 'Schaltplan', 'Hilfe'].map((k) => {
+        const c = document.querySelector(`#BitBtn_${k} .glyphe canvas`);
+        return c ? [c.width, c.height] : null;
+      }),
     };
   });
   assert.deepEqual(zustand, {
@@ -45,6 +51,8 @@ test('start state: the desktop fields, level 1, the track bar at 30 with its too
     stufen: [true, false, false, false, false, false],
     namen: [1, 2, 3, 4, 5, 6].map((n) => 'Beleuchtungsstärke ' + n),
     nurLesen: [true, true, true, false, false, true, false], hilfe: true, label: 'R in Ohm',
+    feldNamen: ['UL in V', 'U in V', 'R in Ohm'], schieber: ['Last', 'Last verändern'],
+    glyphen: [[32, 32], [32, 32], [32, 32], [32, 32]],
   });
   await schliesse(page);
 });
@@ -57,6 +65,10 @@ test('level 1 by keyboard through the track bar: every field as on the desktop',
     assert.equal(await page.inputValue('#TrackBar_Last'), String(zeile.position));
     assert.deepEqual(await felder(page), zeile.felder, `position ${zeile.position}`);
   }
+  // A screen reader hears the operating point from the diagram.
+  const f = ref.stufe1.at(-1).felder;
+  assert.equal(await page.getAttribute('#Panel_Graph > canvas', 'aria-description'),
+               `Arbeitspunkt: U ${f.U} V, I ${f.I} A, P ${f.P} W, R ${f.R} Ohm`);
   // The other keys step as the desktop's slider does.
   for (const [name, soll] of [['End', '30'], ['PageDown', '28'], ['ArrowDown', '27'], ['PageUp', '29'],
                               ['ArrowUp', '30'], ['ArrowRight', '30'], ['Home', '1']]) {
