@@ -65,9 +65,9 @@ struct Optionen {
     int stufe = 0;
     bool tabelle = false;
     std::optional<std::pair<int, int>> schieber;
-    std::vector<std::string> lasten;        // --load, in order
-    std::optional<std::string> lastdatei;    // --loads or --loads-from: a file, or "-"
-    std::string lastdateiOption;             // which of the two was given
+    std::vector<std::string> lasten;      // --load, in order
+    std::optional<std::string> lastdatei; // --loads or --loads-from: a file, or "-"
+    std::string lastdateiOption;          // which of the two was given
     bool csv = false;
     std::string trenner;
     std::optional<std::string> png;
@@ -78,8 +78,8 @@ struct Optionen {
 
 // One output row.
 struct Zeile {
-    int position = 0;           // track bar position; 0 for a typed load
-    std::string getippt;        // the typed text
+    int position = 0;                  // track bar position; 0 for a typed load
+    std::string getippt;               // the typed text
     std::optional<Arbeitspunkt> punkt; // absent for an unreadable text
     Feldtexte texte;
     bool mpp = false;
@@ -191,8 +191,8 @@ std::string Feld(std::string_view text) {
 // "VON-BIS", both 1 to 30.
 std::optional<std::pair<int, int>> LeseSchieber(std::string_view text) {
     const auto stellung = [](std::string_view t) -> std::optional<int> {
-        if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-            t[0] == '0')
+        if (t.empty() || t.size() > 2 ||
+            !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) || t[0] == '0')
             return std::nullopt;
         const int p = std::stoi(std::string(t));
         if (p < 1 || p > Stellungen)
@@ -370,8 +370,8 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
         << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP " << AllgemeinesFormat(zelle.PMpp, trenner)
         << " W\n";
 
-    const bool rueckfall =
-        std::any_of(zeilen.begin(), zeilen.end(), [](const Zeile& z) { return HatSuche(z) && z.punkt->Rueckfall; });
+    const bool rueckfall = std::any_of(zeilen.begin(), zeilen.end(),
+                                       [](const Zeile& z) { return HatSuche(z) && z.punkt->Rueckfall; });
     std::vector<std::vector<std::string>> tabelle;
     tabelle.push_back({"Position", "Bereich", "R/Ohm", "U/V", "I/A", "P/W", "MPP"});
     if (rueckfall)
@@ -404,7 +404,8 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
         aus << text << '\n';
     }
     if (rueckfall)
-        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; der Wert ist "
+        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; der Wert "
+               "ist "
                "die exakte Nullstelle, der sie zustrebt.\n";
 }
 
@@ -433,8 +434,8 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     if (!o)
         return ExitFehler;
     if (o->hilfe) {
-        aus << HilfeKopf << (mitBild ? HilfeBildAufruf : "") << HilfeText << (mitBild ? HilfeBild : HilfeOhneBild)
-            << HilfeFuss;
+        aus << HilfeKopf << (mitBild ? HilfeBildAufruf : "") << HilfeText
+            << (mitBild ? HilfeBild : HilfeOhneBild) << HilfeFuss;
         return ExitOk;
     }
     if (o->version) {

@@ -19,12 +19,12 @@ inline constexpr int ExitFehler = 2;
 
 // What the window is to be shown doing before its diagram panel is taken as a picture.
 struct Bildauftrag {
-    int stufe = 0;                                // index of the illumination level, 0 to 5
-    std::optional<std::pair<int, int>> schieber;  // track bar from, to (positions 1 to 30), one step at a time
-    std::vector<std::string> lasten;              // readable typed loads, in order, written with `trenner`
-    std::string trenner;                          // decimal separator of the texts in `lasten`
-    int massstab = 1;                             // whole-number enlargement
-    std::string datei;                            // where the PNG goes
+    int stufe = 0;                               // index of the illumination level, 0 to 5
+    std::optional<std::pair<int, int>> schieber; // track bar from, to (positions 1 to 30), one step at a time
+    std::vector<std::string> lasten;             // readable typed loads, in order, written with `trenner`
+    std::string trenner;                         // decimal separator of the texts in `lasten`
+    int massstab = 1;                            // whole-number enlargement
+    std::string datei;                           // where the PNG goes
 };
 
 // Makes the picture and writes it; returns an error message, empty on success.

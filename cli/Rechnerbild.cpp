@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechnerbild.h"
 
-#include "Fensterbild.h"
 #include "Backend.h"
+#include "Fensterbild.h"
 #include "QtBackend.h"
 #include "TAnwendung.h"
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
 #else
     const solar::Bildmaler maler;
 #endif
-    const int status = solar::FuehreRechnerAus(argumente, std::cin, std::cout, std::cerr, TrennerDerUmgebung(), maler);
+    const int status =
+        solar::FuehreRechnerAus(argumente, std::cin, std::cout, std::cerr, TrennerDerUmgebung(), maler);
     std::cout.flush();
     return std::cout ? status : 2;
 }

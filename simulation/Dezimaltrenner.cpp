@@ -11,10 +11,10 @@ namespace {
 
 // Languages whose numbers take a decimal comma in their main country (Unicode CLDR).
 constexpr std::array<std::string_view, 60> KommaSprachen = {
-    "af", "ast", "az", "be", "bg", "br", "bs", "ca", "cs", "da", "de", "dsb", "el", "eo", "es", "et",
-    "eu", "fi", "fo", "fr", "fur", "fy", "gl", "hr", "hsb", "hu", "hy", "id", "is", "it", "ka", "kk",
-    "kl", "ky", "lb", "lt", "lv", "mk", "nb", "nl", "nn", "no", "oc", "pl", "pt", "rm", "ro", "ru",
-    "se", "sk", "sl", "sq", "sr", "sv", "tk", "tr", "uk", "uz", "vi", "wa"};
+    "af", "ast", "az", "be", "bg", "br",  "bs", "ca", "cs", "da",  "de", "dsb", "el", "eo", "es",
+    "et", "eu",  "fi", "fo", "fr", "fur", "fy", "gl", "hr", "hsb", "hu", "hy",  "id", "is", "it",
+    "ka", "kk",  "kl", "ky", "lb", "lt",  "lv", "mk", "nb", "nl",  "nn", "no",  "oc", "pl", "pt",
+    "rm", "ro",  "ru", "se", "sk", "sl",  "sq", "sr", "sv", "tk",  "tr", "uk",  "uz", "vi", "wa"};
 
 struct Ausnahme {
     std::string_view sprache;
@@ -25,19 +25,19 @@ struct Ausnahme {
 // Liechtenstein in German and Italian, Spanish in the United States, Mexico, Central America and the
 // Caribbean (419: Latin America as a whole).
 constexpr std::array<Ausnahme, 14> PunktRegionen = {{{"de", "CH"},
-                                                      {"de", "LI"},
-                                                      {"it", "CH"},
-                                                      {"es", "419"},
-                                                      {"es", "US"},
-                                                      {"es", "MX"},
-                                                      {"es", "GT"},
-                                                      {"es", "HN"},
-                                                      {"es", "NI"},
-                                                      {"es", "PA"},
-                                                      {"es", "PE"},
-                                                      {"es", "PR"},
-                                                      {"es", "SV"},
-                                                      {"es", "DO"}}};
+                                                     {"de", "LI"},
+                                                     {"it", "CH"},
+                                                     {"es", "419"},
+                                                     {"es", "US"},
+                                                     {"es", "MX"},
+                                                     {"es", "GT"},
+                                                     {"es", "HN"},
+                                                     {"es", "NI"},
+                                                     {"es", "PA"},
+                                                     {"es", "PE"},
+                                                     {"es", "PR"},
+                                                     {"es", "SV"},
+                                                     {"es", "DO"}}};
 
 bool IstBuchstabe(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -20,8 +20,8 @@ namespace {
 struct SprachFall {
     const char* lcAll;
     const char* lang;
-    QString ul;     // the UL field at start
-    QString r, u;   // after typing "0,4" or "0.4" in the separator of the case
+    QString ul;   // the UL field at start
+    QString r, u; // after typing "0,4" or "0.4" in the separator of the case
     const char* getippt;
 };
 
@@ -50,14 +50,14 @@ TEST_P(FensterSprache, FelderUndEingabe) {
     EXPECT_EQ(platform::qt::Widget(form.LabeledEdit_U)->text(), f.u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fenster, FensterSprache,
-    testing::Values(SprachFall{"de_DE.UTF-8", "", "0,77", "0,4", "0,52", "0,4"},
-                    SprachFall{"", "de_AT.UTF-8", "0,77", "0,4", "0,52", "0,4"},
-                    SprachFall{"de_DE.UTF-8", "", "0,77", "Fehler !", "", "0.4"},
-                    SprachFall{"en_US.UTF-8", "de_DE.UTF-8", "0.77", "0.4", "0.52", "0.4"},
-                    SprachFall{"en_GB.UTF-8", "", "0.77", "Fehler !", "", "0,4"},
-                    SprachFall{"C", "de_DE.UTF-8", "0.77", "0.4", "0.52", "0.4"},
-                    SprachFall{"", "", "0.77", "0.4", "0.52", "0.4"}));
+INSTANTIATE_TEST_SUITE_P(Fenster, FensterSprache,
+                         testing::Values(SprachFall{"de_DE.UTF-8", "", "0,77", "0,4", "0,52", "0,4"},
+                                         SprachFall{"", "de_AT.UTF-8", "0,77", "0,4", "0,52", "0,4"},
+                                         SprachFall{"de_DE.UTF-8", "", "0,77", "Fehler !", "", "0.4"},
+                                         SprachFall{"en_US.UTF-8", "de_DE.UTF-8", "0.77", "0.4", "0.52",
+                                                    "0.4"},
+                                         SprachFall{"en_GB.UTF-8", "", "0.77", "Fehler !", "", "0,4"},
+                                         SprachFall{"C", "de_DE.UTF-8", "0.77", "0.4", "0.52", "0.4"},
+                                         SprachFall{"", "", "0.77", "0.4", "0.52", "0.4"}));
 
 } // namespace

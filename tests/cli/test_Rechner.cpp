@@ -187,20 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "1;;current;0,615;0,6896327100010962;1,1213540000017823;0,7733223978917984;0,61;0,69;1,12;0,"
                 "77;;0;0,615"},
-        CsvFall{{"--load", "0.5555", "--csv"},
+        CsvFall{
+            {"--load", "0.5555", "--csv"},
+            0,
+            "1;;current;0.5555;0.6664938995011267;1.1998090000020283;0.7996653790678991;0.56;0.67;1.2;0.8;;0;"
+            "0.5555"},
+        CsvFall{{"--level", "4", "--load", "1000", "--csv"},
                 0,
-                "1;;current;0.5555;0.6664938995011267;1.1998090000020283;0.7996653790678991;0.56;0.67;1.2;0.8;;0;"
-                "0.5555"},
-        CsvFall{{"--level", "4", "--load", "1000", "--csv"}, 0, "4;;open;1000;0.65;0;0;unendlich;0.65;0;0;;0;1000"},
+                "4;;open;1000;0.65;0;0;unendlich;0.65;0;0;;0;1000"},
         CsvFall{{"--load", " 0.00 ", "--csv"}, 0, "1;;short;0;0;1.3;0; 0.00 ;0;1.3;0;;0; 0.00 "},
         CsvFall{{"--load", "-0", "--csv"}, 0, "1;;short;-0;0;1.3;0;-0;0;1.3;0;;0;-0"},
         // A negative load has no operating point: no U, I, P, no search.
         CsvFall{{"--csv", "--load", "-1", "--decimal-separator", ","},
                 0,
                 "1;;negative;-1;;;;Möglich !;Du Idiot !;Keine;Lösung;;;-1"},
-        CsvFall{{"--load", "0.5", "--csv", "--decimal-separator", ","}, 2, "1;;unreadable;;;;;Fehler !;;;;;;0.5"},
+        CsvFall{
+            {"--load", "0.5", "--csv", "--decimal-separator", ","}, 2, "1;;unreadable;;;;;Fehler !;;;;;;0.5"},
         CsvFall{{"--load", "", "--csv"}, 2, "1;;unreadable;;;;;Fehler !;;;;;;"},
-        CsvFall{{"--level", "6", "--load", "unendlich", "--csv"}, 2, "6;;unreadable;;;;;Fehler !;;;;;;unendlich"}));
+        CsvFall{{"--level", "6", "--load", "unendlich", "--csv"},
+                2,
+                "6;;unreadable;;;;;Fehler !;;;;;;unendlich"}));
 
 TEST(Rechner, TabelleWieDerSchieber) {
     // Every position as the window computes it, compared with the simulation layer's own answer.

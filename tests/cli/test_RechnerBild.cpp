@@ -25,8 +25,8 @@ testing::AssertionResult GleichePixel(const QImage& a, const QImage& b) {
     if (a.isNull() || b.isNull())
         return testing::AssertionFailure() << "a picture is missing";
     if (a.size() != b.size())
-        return testing::AssertionFailure() << "sizes " << a.width() << "x" << a.height() << " and " << b.width()
-                                           << "x" << b.height();
+        return testing::AssertionFailure()
+               << "sizes " << a.width() << "x" << a.height() << " and " << b.width() << "x" << b.height();
     int verschieden = 0;
     QString erste;
     for (int y = 0; y < a.height(); ++y)
@@ -38,7 +38,8 @@ testing::AssertionResult GleichePixel(const QImage& a, const QImage& b) {
                             .arg(a.pixel(x, y), 8, 16)
                             .arg(b.pixel(x, y), 8, 16);
     if (verschieden > 0)
-        return testing::AssertionFailure() << verschieden << " pixels differ, first at " << erste.toStdString();
+        return testing::AssertionFailure()
+               << verschieden << " pixels differ, first at " << erste.toStdString();
     return testing::AssertionSuccess();
 }
 
@@ -81,14 +82,16 @@ TEST_F(RechnerBild, MassstabVergroessertOhneGlaettung) {
     const QImage eins = Lade(Pfad("1.png"));
     const QImage drei = Lade(Pfad("3.png"));
     ASSERT_EQ(drei.size(), eins.size() * 3);
-    EXPECT_TRUE(GleichePixel(drei, eins.scaled(eins.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    EXPECT_TRUE(
+        GleichePixel(drei, eins.scaled(eins.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 TEST_F(RechnerBild, GetippteLastenInJedemTrenner) {
     // The window reads typed loads in its own separator; the figure is the same whichever the calculator
     // was told. A bar left at 30 draws nothing, so that figure is the panel at start.
     ASSERT_EQ(Rechne({"--load", "0.4", "--load", "2", "--png", Pfad("punkt.png")}), 0);
-    ASSERT_EQ(Rechne({"--load", "0,4", "--load", "2", "--decimal-separator", ",", "--png", Pfad("komma.png")}), 0);
+    ASSERT_EQ(
+        Rechne({"--load", "0,4", "--load", "2", "--decimal-separator", ",", "--png", Pfad("komma.png")}), 0);
     ASSERT_EQ(Rechne({"--sweep", "30-30", "--png", Pfad("leer.png")}), 0);
     EXPECT_TRUE(GleichePixel(Lade(Pfad("punkt.png")), Lade(Pfad("komma.png"))));
     EXPECT_FALSE(GleichePixel(Lade(Pfad("punkt.png")), Lade(Pfad("leer.png"))));

@@ -34,8 +34,8 @@ using ausgabe::Zeilen;
 const std::string Kopf = ausgabe::CsvKopf;
 
 TEST(RechnerIntern, VieleLastenEineKopfzeileInDerReihenfolge) {
-    const Ergebnis e = Rechne({"--load", "2", "--load", "abc", "--load=0,4", "--load", "-3", "--csv",
-                               "--decimal-separator", ","});
+    const Ergebnis e = Rechne(
+        {"--load", "2", "--load", "abc", "--load=0,4", "--load", "-3", "--csv", "--decimal-separator", ","});
     EXPECT_EQ(e.status, 2);
     const std::vector<std::string> z = Zeilen(e.aus);
     ASSERT_EQ(z.size(), 5u) << e.aus;
@@ -77,7 +77,10 @@ TEST(RechnerIntern, CsvFelderWieRfc4180UndUtf8) {
                            {"sagt \"nein\"", "\"sagt \"\"nein\"\"\""},
                            {"x\ry", "\"x\ry\""},
                            {"Ohm, 5", "Ohm, 5"},
-                           {"\xFF" "5", "\xEF\xBF\xBD" "5"},
+                           {"\xFF"
+                            "5",
+                            "\xEF\xBF\xBD"
+                            "5"},
                            {"\xC3\xA4\xC3", "\xC3\xA4\xEF\xBF\xBD"},
                            {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}};
     for (const Fall& f : faelle) {
@@ -162,9 +165,12 @@ TEST(RechnerIntern, TrennerNurKommaOderPunkt) {
 }
 
 TEST(RechnerIntern, HilfeGewinntUndWerteFehlen) {
-    for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
-             {"--frobnicate", "--help"}, {"--decimal-separator", "x", "--table", "--help"},
-             {"--help", "--load"}, {"--level", "--help"}, {"-h", "--table", "--table"}}) {
+    for (const std::vector<std::string>& a :
+         std::vector<std::vector<std::string>>{{"--frobnicate", "--help"},
+                                               {"--decimal-separator", "x", "--table", "--help"},
+                                               {"--help", "--load"},
+                                               {"--level", "--help"},
+                                               {"-h", "--table", "--table"}}) {
         const Ergebnis e = Rechne(a);
         EXPECT_EQ(e.status, 0) << a[0];
         EXPECT_EQ(e.fehler, "");
