@@ -11,55 +11,84 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <optional>
 #include <sstream>
-#include <utility>
 
 namespace solar {
 
 namespace {
 
-constexpr const char* Hilfe =
-    R"(Aufruf: solarzelle-cli [--level N] (--table | --load TEXT | --loads-from DATEI) [--csv]
-                      [--decimal-separator C]
+constexpr const char* HilfeKopf =
+    R"(Aufruf: solarzelle-cli [--level N] (--table | --sweep VON-BIS | --load TEXT... | --loads DATEI)
+                      [--csv] [--decimal-separator C])";
+
+constexpr const char* HilfeBildAufruf = R"( [--png DATEI [--scale N]])";
+
+constexpr const char* HilfeText = R"(
 
 Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinien einer Solarzelle" zeigt.
 
   --level N                Beleuchtungsstärke 1 bis 6 (Vorgabe: 1)
   --table                  die 30 Stellungen des Schiebers
-  --load TEXT              ein eingetippter Lastwiderstand in Ohm
-  --loads-from DATEI       je Zeile der Datei ein eingetippter Lastwiderstand, eine Ausgabezeile
-                           je Zeile
-  --csv                    Zeilen mit ";" statt einer ausgerichteten Tabelle; Spalten
-                           level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp
-  --decimal-separator C    Dezimaltrennzeichen (Vorgabe: das der Spracheinstellung)
-  --help                   diese Hilfe
+  --sweep VON-BIS          der Schieber von Stellung VON bis BIS (1 bis 30), eine Zeile je Stellung
+  --load TEXT              ein eingetippter Lastwiderstand in Ohm; mehrmals möglich; --load und
+                           --loads auch nach --sweep (erst der Schieber, dann die Lasten)
+  --loads DATEI            je Zeile der DATEI ein eingetippter Lastwiderstand ("-": die
+                           Standardeingabe)
+  --loads-from DATEI       dasselbe wie --loads
+  --csv                    CSV statt einer ausgerichteten Tabelle: Felder durch ";" getrennt, Zahlen
+                           mit dem Dezimaltrennzeichen, UTF-8, eine Kopfzeile; Spalten
+                           level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input
+  --decimal-separator C    Dezimaltrennzeichen, "," oder "." (Vorgabe: das der Spracheinstellung
+                           aus LC_ALL, LC_NUMERIC oder LANG)
+)";
+
+constexpr const char* HilfeBild =
+    R"(  --png DATEI              das Diagramm, wie es das Fenster nach --sweep und den Lasten zeigt, als PNG
+  --scale N                das Bild N-fach vergrößert, ohne Glättung (1 bis 8; Vorgabe: 1)
+)";
+
+constexpr const char* HilfeOhneBild =
+    R"(  Bilder (--png, --scale) gibt es in diesem Bau nicht: er ist ohne Qt gebaut.
+)";
+
+constexpr const char* HilfeFuss = R"(  --help                   diese Hilfe
   --version                die Versionsnummer
 
-Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarem TEXT oder unlesbarer DATEI.
+Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarer DATEI, einem unlesbaren TEXT
+(die übrigen Zeilen werden trotzdem ausgegeben) oder einem Bild, das sich nicht schreiben lässt.
 )";
+
+constexpr int Stellungen = static_cast<int>(RLastTabelle.size());
+constexpr int GroessterMassstab = 8;
 
 struct Optionen {
     int stufe = 0;
     bool tabelle = false;
-    std::optional<std::string> last;
-    std::optional<std::string> lastdatei;
+    std::optional<std::pair<int, int>> schieber;
+    std::vector<std::string> lasten;      // --load, in order
+    std::optional<std::string> lastdatei; // --loads or --loads-from: a file, or "-"
+    std::string lastdateiOption;          // which of the two was given
     bool csv = false;
     std::string trenner;
+    std::optional<std::string> png;
+    int massstab = 1;
     bool hilfe = false;
     bool version = false;
 };
 
-// One output row; the numbers are absent for an unreadable typed load.
+// One output row.
 struct Zeile {
-    int position = 0; // 0: typed load
-    std::optional<Arbeitspunkt> punkt;
+    int position = 0;                  // track bar position; 0 for a typed load
+    std::string getippt;               // the typed text
+    std::optional<Arbeitspunkt> punkt; // absent for an unreadable text
     Feldtexte texte;
     bool mpp = false;
 };
 
-const char* BereichCsv(Lastbereich b) {
-    switch (b) {
+const char* BereichCsv(const Zeile& z) {
+    if (!z.punkt)
+        return "unreadable";
+    switch (z.punkt->Bereich) {
     case Lastbereich::Stromsuche:
         return "current";
     case Lastbereich::Spannungssuche:
@@ -74,8 +103,10 @@ const char* BereichCsv(Lastbereich b) {
     return "negative";
 }
 
-const char* BereichText(Lastbereich b) {
-    switch (b) {
+const char* BereichText(const Zeile& z) {
+    if (!z.punkt)
+        return "unlesbar";
+    switch (z.punkt->Bereich) {
     case Lastbereich::Stromsuche:
         return "Stromsuche";
     case Lastbereich::Spannungssuche:
@@ -90,8 +121,16 @@ const char* BereichText(Lastbereich b) {
     return "negativ";
 }
 
-std::string Kuerzeste(double x) {
-    return dezimal::KuerzesterText(x);
+bool HatSuche(const Zeile& z) {
+    return z.punkt && z.punkt->Bereich != Lastbereich::Negativ;
+}
+
+// The shortest digits that read back to x, with the chosen decimal separator.
+std::string Zahl(double x, std::string_view trenner) {
+    std::string text = dezimal::KuerzesterText(x);
+    if (const std::size_t punkt = text.find('.'); punkt != std::string::npos)
+        text.replace(punkt, 1, trenner);
+    return text;
 }
 
 // Display width of UTF-8 text: one column per code point.
@@ -100,21 +139,90 @@ std::size_t Breite(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool TrennerBrauchbar(std::string_view trenner) {
-    if (trenner.empty())
-        return false;
-    return std::none_of(trenner.begin(), trenner.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' ||
-               c == '\t' || c == ';' || c == '\n' || c == '\r';
-    });
+// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string GueltigesUtf8(std::string_view text) {
+    std::string aus;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned char c = b(i);
+        std::size_t laenge = 0;
+        unsigned char min2 = 0x80;
+        unsigned char max2 = 0xBF;
+        if (c < 0x80)
+            laenge = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            laenge = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            laenge = 3;
+            min2 = c == 0xE0 ? 0xA0 : 0x80;
+            max2 = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            laenge = 4;
+            min2 = c == 0xF0 ? 0x90 : 0x80;
+            max2 = c == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool gut = laenge > 0 && i + laenge <= text.size();
+        for (std::size_t k = 1; gut && k < laenge; ++k)
+            gut = k == 1 ? b(i + k) >= min2 && b(i + k) <= max2 : b(i + k) >= 0x80 && b(i + k) <= 0xBF;
+        if (gut) {
+            aus.append(text.substr(i, laenge));
+            i += laenge;
+        } else {
+            aus += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return aus;
 }
 
-// Reads the arguments; on a mistake writes the message and returns nothing.
+// A CSV field, quoted where RFC 4180 needs it.
+std::string Feld(std::string_view text) {
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string aus = "\"";
+    for (char c : text) {
+        if (c == '"')
+            aus += '"';
+        aus += c;
+    }
+    return aus + '"';
+}
+
+// "VON-BIS", both 1 to 30.
+std::optional<std::pair<int, int>> LeseSchieber(std::string_view text) {
+    const auto stellung = [](std::string_view t) -> std::optional<int> {
+        if (t.empty() || t.size() > 2 ||
+            !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) || t[0] == '0')
+            return std::nullopt;
+        const int p = std::stoi(std::string(t));
+        if (p < 1 || p > Stellungen)
+            return std::nullopt;
+        return p;
+    };
+    const std::size_t strich = text.find('-');
+    if (strich == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> von = stellung(text.substr(0, strich));
+    const std::optional<int> bis = stellung(text.substr(strich + 1));
+    if (!von || !bis)
+        return std::nullopt;
+    return std::pair{*von, *bis};
+}
+
+// Reads the arguments. --help and --version win over every mistake; otherwise the first mistake is
+// written and nothing is returned.
 std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente, std::ostream& fehler,
-                                      std::string_view standardTrenner) {
+                                      std::string_view standardTrenner, bool mitBild) {
     Optionen o;
     std::optional<std::string> stufe;
     std::optional<std::string> trenner;
+    std::optional<std::string> schieber;
+    std::optional<std::string> massstab;
+    std::string erster; // the first mistake
+    const auto falsch = [&](const std::string& meldung) {
+        if (erster.empty())
+            erster = meldung;
+    };
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         std::string name = argumente[i];
         std::optional<std::string> wert;
@@ -122,18 +230,21 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             wert = name.substr(gleich + 1);
             name.resize(gleich);
         }
-        const bool mitWert =
-            name == "--level" || name == "--load" || name == "--loads-from" || name == "--decimal-separator";
+        const bool bildOption = name == "--png" || name == "--scale";
+        const bool mitWert = name == "--level" || name == "--load" || name == "--loads" ||
+                             name == "--loads-from" || name == "--decimal-separator" || name == "--sweep" ||
+                             (mitBild && bildOption);
         if (mitWert && !wert) {
-            if (i + 1 >= argumente.size()) {
-                fehler << "solarzelle-cli: " << name << " braucht einen Wert\n";
-                return std::nullopt;
+            // The next argument is the value unless it is an option itself ("--load --csv").
+            if (i + 1 >= argumente.size() || argumente[i + 1].starts_with("--")) {
+                falsch(name + " braucht einen Wert");
+                continue;
             }
             wert = argumente[++i];
         }
         if (!mitWert && wert) {
-            fehler << "solarzelle-cli: " << name << " nimmt keinen Wert\n";
-            return std::nullopt;
+            falsch(name + " nimmt keinen Wert");
+            continue;
         }
         bool doppelt = false;
         if (name == "--help" || name == "-h") {
@@ -150,62 +261,104 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             doppelt = stufe.has_value();
             stufe = wert;
         } else if (name == "--load") {
-            doppelt = o.last.has_value();
-            o.last = wert;
-        } else if (name == "--loads-from") {
+            o.lasten.push_back(*wert);
+        } else if (name == "--loads" || name == "--loads-from") {
             doppelt = o.lastdatei.has_value();
             o.lastdatei = wert;
+            if (!doppelt)
+                o.lastdateiOption = name;
+        } else if (name == "--sweep") {
+            doppelt = schieber.has_value();
+            schieber = wert;
         } else if (name == "--decimal-separator") {
             doppelt = trenner.has_value();
             trenner = wert;
+        } else if (mitBild && name == "--png") {
+            doppelt = o.png.has_value();
+            o.png = wert;
+        } else if (mitBild && name == "--scale") {
+            doppelt = massstab.has_value();
+            massstab = wert;
+        } else if (bildOption) {
+            falsch(name + " gibt es in diesem Bau nicht: er ist ohne Qt gebaut (siehe --help)");
         } else {
-            fehler << "solarzelle-cli: unbekanntes Argument \"" << argumente[i] << "\" (siehe --help)\n";
-            return std::nullopt;
+            falsch("unbekanntes Argument \"" + argumente[i] + "\" (siehe --help)");
         }
-        if (doppelt) {
-            fehler << "solarzelle-cli: " << name << " ist doppelt angegeben\n";
-            return std::nullopt;
-        }
+        if (doppelt)
+            falsch(name + " ist doppelt angegeben");
     }
     if (o.hilfe || o.version)
         return o;
 
-    if (stufe) {
-        if (stufe->size() != 1 || (*stufe)[0] < '1' || (*stufe)[0] > '6') {
-            fehler << "solarzelle-cli: unbekannte Beleuchtungsstärke \"" << *stufe << "\" (1 bis 6)\n";
-            return std::nullopt;
-        }
+    if (stufe && (stufe->size() != 1 || (*stufe)[0] < '1' || (*stufe)[0] > '6'))
+        falsch("unbekannte Beleuchtungsstärke \"" + *stufe + "\" (1 bis 6)");
+    else if (stufe)
         o.stufe = (*stufe)[0] - '1';
+    if (schieber) {
+        o.schieber = LeseSchieber(*schieber);
+        if (!o.schieber)
+            falsch("--sweep erwartet VON-BIS mit Stellungen von 1 bis 30, nicht \"" + *schieber + "\"");
     }
-    if (int{o.tabelle} + int{o.last.has_value()} + int{o.lastdatei.has_value()} != 1) {
-        fehler << "solarzelle-cli: genau eines von --table, --load und --loads-from angeben (siehe --help)\n";
-        return std::nullopt;
+    // The rows come from the table, or from a sweep and typed loads; the loads from --load or a file.
+    const char* andere = schieber ? "--sweep" : !o.lasten.empty() ? "--load" : nullptr;
+    if (o.tabelle && (andere || o.lastdatei))
+        falsch(std::string("--table und ") + (andere ? andere : o.lastdateiOption.c_str()) +
+               " schließen einander aus (siehe --help)");
+    else if (!o.lasten.empty() && o.lastdatei)
+        falsch("--load und " + o.lastdateiOption + " schließen einander aus (siehe --help)");
+    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.lastdatei)
+        falsch("--table, --sweep, --load oder --loads angeben (siehe --help)");
+    if (massstab) {
+        const std::string& m = *massstab;
+        if (m.size() != 1 || m[0] < '1' || m[0] > '0' + GroessterMassstab)
+            falsch("--scale erwartet eine ganze Zahl von 1 bis 8, nicht \"" + m + "\"");
+        else
+            o.massstab = m[0] - '0';
+        if (!o.png)
+            falsch("--scale gilt nur mit --png");
     }
+    if (o.png && o.tabelle)
+        falsch("--png zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
+    if (o.png && o.png->empty())
+        falsch("--png braucht einen Dateinamen");
     o.trenner = trenner ? *trenner : std::string(standardTrenner);
-    if (!TrennerBrauchbar(o.trenner)) {
-        fehler << "solarzelle-cli: unbrauchbares Dezimaltrennzeichen \"" << o.trenner << "\"\n";
+    if (o.trenner != "," && o.trenner != ".")
+        falsch("Dezimaltrennzeichen \"" + o.trenner + "\": nur \",\" oder \".\"");
+    if (!erster.empty()) {
+        fehler << "solarzelle-cli: " << erster << '\n';
         return std::nullopt;
     }
     return o;
 }
 
-void SchreibeCsv(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen) {
-    aus << "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp\n";
+void SchreibeCsv(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen, std::string_view trenner) {
+    aus << "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
     for (const Zeile& z : zeilen) {
         aus << stufe + 1 << ';';
         if (z.position > 0)
             aus << z.position;
-        aus << ';';
+        aus << ';' << BereichCsv(z) << ';';
         if (z.punkt) {
             const Arbeitspunkt& a = *z.punkt;
-            aus << BereichCsv(a.Bereich) << ';' << Kuerzeste(a.R) << ';' << Kuerzeste(a.U) << ';'
-                << Kuerzeste(a.I) << ';' << Kuerzeste(a.P) << ';';
+            aus << Zahl(a.R, trenner) << ';';
+            // A negative load has no operating point: only the load itself is a number.
+            if (HatSuche(z))
+                aus << Zahl(a.U, trenner) << ';' << Zahl(a.I, trenner) << ';' << Zahl(a.P, trenner) << ';';
+            else
+                aus << ";;;";
         } else {
-            aus << ";;;;;";
+            aus << ";;;;";
         }
-        aus << z.texte.R << ';' << z.texte.U << ';' << z.texte.I << ';' << z.texte.P << ';';
-        if (z.punkt)
+        aus << Feld(z.texte.R) << ';' << Feld(z.texte.U) << ';' << Feld(z.texte.I) << ';' << Feld(z.texte.P)
+            << ';';
+        if (z.position > 0)
             aus << (z.mpp ? '1' : '0');
+        aus << ';';
+        if (HatSuche(z))
+            aus << (z.punkt->Rueckfall ? '1' : '0');
+        aus << ';';
+        if (z.position == 0)
+            aus << Feld(GueltigesUtf8(z.getippt));
         aus << '\n';
     }
 }
@@ -217,13 +370,25 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
         << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP " << AllgemeinesFormat(zelle.PMpp, trenner)
         << " W\n";
 
-    std::vector<std::array<std::string, 7>> tabelle;
+    const bool rueckfall = std::any_of(zeilen.begin(), zeilen.end(),
+                                       [](const Zeile& z) { return HatSuche(z) && z.punkt->Rueckfall; });
+    std::vector<std::vector<std::string>> tabelle;
     tabelle.push_back({"Position", "Bereich", "R/Ohm", "U/V", "I/A", "P/W", "MPP"});
-    for (const Zeile& z : zeilen)
-        tabelle.push_back({z.position > 0 ? std::to_string(z.position) : "",
-                           z.punkt ? BereichText(z.punkt->Bereich) : "", z.texte.R, z.texte.U, z.texte.I,
-                           z.texte.P, z.mpp ? "MPP" : ""});
-    std::array<std::size_t, 7> breiten{};
+    if (rueckfall)
+        tabelle.back().push_back("Hinweis");
+    for (const Zeile& z : zeilen) {
+        std::vector<std::string> zeile{z.position > 0 ? std::to_string(z.position) : "", BereichText(z)};
+        if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
+            // The window's fields stand U, I, P, R from top to bottom; so the sentence reads in order.
+            zeile.insert(zeile.end(), {z.texte.U, z.texte.I, z.texte.P, z.texte.R});
+        else
+            zeile.insert(zeile.end(), {z.texte.R, z.texte.U, z.texte.I, z.texte.P});
+        zeile.push_back(z.mpp ? "MPP" : "");
+        if (rueckfall)
+            zeile.push_back(HatSuche(z) && z.punkt->Rueckfall ? "exakte Nullstelle" : "");
+        tabelle.push_back(std::move(zeile));
+    }
+    std::vector<std::size_t> breiten(tabelle.front().size(), 0);
     for (const auto& zeile : tabelle)
         for (std::size_t s = 0; s < zeile.size(); ++s)
             breiten[s] = std::max(breiten[s], Breite(zeile[s]));
@@ -238,17 +403,39 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
         text.erase(text.find_last_not_of(' ') + 1);
         aus << text << '\n';
     }
+    if (rueckfall)
+        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; der Wert "
+               "ist "
+               "die exakte Nullstelle, der sie zustrebt.\n";
+}
+
+// The lines of a text; a CR before the line end is dropped (files written on Windows).
+std::vector<std::string> Zeilenweise(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        std::size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        std::string zeile = text.substr(anfang, ende - anfang);
+        if (zeile.ends_with('\r'))
+            zeile.pop_back();
+        zeilen.push_back(std::move(zeile));
+        anfang = ende + 1;
+    }
+    return zeilen;
 }
 
 } // namespace
 
-int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                     std::string_view standardTrenner) {
-    const std::optional<Optionen> o = LeseArgumente(argumente, fehler, standardTrenner);
+int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler) {
+    const bool mitBild = static_cast<bool>(maler);
+    const std::optional<Optionen> o = LeseArgumente(argumente, fehler, standardTrenner, mitBild);
     if (!o)
         return ExitFehler;
     if (o->hilfe) {
-        aus << Hilfe;
+        aus << HilfeKopf << (mitBild ? HilfeBildAufruf : "") << HilfeText
+            << (mitBild ? HilfeBild : HilfeOhneBild) << HilfeFuss;
         return ExitOk;
     }
     if (o->version) {
@@ -256,52 +443,60 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& au
         return ExitOk;
     }
 
-    // The typed loads, each with the name it is reported under when unreadable.
+    // The typed loads, each with the name it is reported under when unreadable. Every file is read
+    // before anything is written.
     std::vector<std::pair<std::string, std::string>> eingaben;
-    if (o->last) {
-        eingaben.emplace_back(*o->last, "");
-    } else if (o->lastdatei) {
-        std::ifstream datei(*o->lastdatei, std::ios::binary);
+    for (const std::string& text : o->lasten)
+        eingaben.emplace_back(text, "--load ");
+    if (o->lastdatei) {
         std::ostringstream inhalt;
-        inhalt << datei.rdbuf();
-        if (!datei) {
-            fehler << "solarzelle-cli: die Datei \"" << *o->lastdatei << "\" lässt sich nicht lesen\n";
-            return ExitFehler;
+        if (*o->lastdatei == "-") {
+            inhalt << ein.rdbuf();
+        } else {
+            std::ifstream datei(*o->lastdatei, std::ios::binary);
+            inhalt << datei.rdbuf();
+            if (!datei) {
+                fehler << "solarzelle-cli: die Datei \"" << *o->lastdatei << "\" lässt sich nicht lesen\n";
+                return ExitFehler;
+            }
         }
-        const std::string text = inhalt.str();
-        std::size_t nummer = 1;
-        for (std::size_t anfang = 0; anfang < text.size(); ++nummer) {
-            std::size_t ende = text.find('\n', anfang);
-            if (ende == std::string::npos)
-                ende = text.size();
-            std::string zeile = text.substr(anfang, ende - anfang);
-            // Files written on Windows end their lines with CR LF.
-            if (zeile.ends_with('\r'))
-                zeile.pop_back();
-            eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(nummer) + ": ");
-            anfang = ende + 1;
-        }
+        // Standard input is named as "-" in the messages, like a file.
+        std::size_t nummer = 0;
+        for (std::string& zeile : Zeilenweise(inhalt.str()))
+            eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(++nummer) + ": ");
     }
 
     const Zellzustand zelle = ZustandDerStufe(o->stufe);
     std::vector<Zeile> zeilen;
-    int status = ExitOk;
-    if (o->tabelle) {
-        for (int position = 1; position <= static_cast<int>(RLastTabelle.size()); ++position) {
-            Zeile z;
-            z.position = position;
-            z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
-            z.texte = TexteSchieber(*z.punkt, o->trenner);
-            z.mpp = IstMpp(*z.punkt, zelle);
-            zeilen.push_back(z);
+    const auto stellung = [&](int position) {
+        Zeile z;
+        z.position = position;
+        z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
+        z.texte = TexteSchieber(*z.punkt, o->trenner);
+        z.mpp = IstMpp(*z.punkt, zelle);
+        zeilen.push_back(z);
+    };
+    if (o->tabelle)
+        for (int position = 1; position <= Stellungen; ++position)
+            stellung(position);
+    if (o->schieber) {
+        const auto [von, bis] = *o->schieber;
+        for (int p = von;; p += von <= bis ? 1 : -1) {
+            stellung(p);
+            if (p == bis)
+                break;
         }
     }
+
+    int status = ExitOk;
+    Bildauftrag bild;
     for (const auto& [getippt, herkunft] : eingaben) {
         Zeile z;
+        z.getippt = getippt;
         if (const std::optional<double> R = LeseZahl(getippt, o->trenner)) {
             z.punkt = BerechneArbeitspunkt(zelle, *R);
             z.texte = TexteEingabe(*z.punkt, getippt, o->trenner);
-            z.mpp = IstMpp(*z.punkt, zelle);
+            bild.lasten.push_back(getippt);
         } else {
             z.texte.R = FehlerText;
             fehler << "solarzelle-cli: " << herkunft << "\"" << getippt
@@ -312,9 +507,21 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& au
     }
 
     if (o->csv)
-        SchreibeCsv(aus, o->stufe, zeilen);
+        SchreibeCsv(aus, o->stufe, zeilen, o->trenner);
     else
         SchreibeTabelle(aus, o->stufe, zeilen, o->trenner);
+
+    if (o->png) {
+        bild.stufe = o->stufe;
+        bild.schieber = o->schieber;
+        bild.trenner = o->trenner;
+        bild.massstab = o->massstab;
+        bild.datei = *o->png;
+        if (const std::string meldung = maler(bild); !meldung.empty()) {
+            fehler << "solarzelle-cli: " << meldung << '\n';
+            status = ExitFehler;
+        }
+    }
     return status;
 }
 

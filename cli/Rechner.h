@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The companion calculator: operating points of the track bar or of a typed load, as text or CSV.
+// The companion calculator: operating points of the track bar or of typed loads, as a table or as CSV,
+// and, where a figure maker is built in, the diagram panel as a picture.
 
+#include <functional>
+#include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace solar {
@@ -12,9 +17,23 @@ namespace solar {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFehler = 2;
 
+// What the window is to be shown doing before its diagram panel is taken as a picture.
+struct Bildauftrag {
+    int stufe = 0;                               // index of the illumination level, 0 to 5
+    std::optional<std::pair<int, int>> schieber; // track bar from, to (positions 1 to 30), one step at a time
+    std::vector<std::string> lasten;             // readable typed loads, in order, written with `trenner`
+    std::string trenner;                         // decimal separator of the texts in `lasten`
+    int massstab = 1;                            // whole-number enlargement
+    std::string datei;                           // where the PNG goes
+};
+
+// Makes the picture and writes it; returns an error message, empty on success.
+using Bildmaler = std::function<std::string(const Bildauftrag&)>;
+
 // Runs the calculator on the arguments (without the program name). standardTrenner is the decimal
-// separator used unless --decimal-separator gives another. Returns the exit status.
-int FuehreRechnerAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                     std::string_view standardTrenner);
+// separator used unless --decimal-separator gives another; "--loads -" reads `ein`. Without a maler the
+// figure options are not offered. Returns the exit status.
+int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler = {});
 
 } // namespace solar

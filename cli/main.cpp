@@ -1,24 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Dezimaltrenner.h"
 #include "Rechner.h"
+#ifdef SOLAR_MIT_BILD
+#include "Rechnerbild.h"
+#endif
 
-#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-    // The user's decimal separator, as the window would use it.
-    std::string trenner = ".";
-    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
-        const std::lconv* lc = std::localeconv();
-        if (lc != nullptr && lc->decimal_point != nullptr && *lc->decimal_point != '\0')
-            trenner = lc->decimal_point;
-    }
-    // Everything from here on formats by hand; keep the C library out of the user's locale again.
-    std::setlocale(LC_NUMERIC, "C");
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 
+#include <map>
+
+// Under node the user's environment is in process.env; the C library only has emscripten's defaults.
+// clang-format off
+EM_JS(int, Umgebungswert, (const char* name, char* puffer, int groesse), {
+    if (typeof process !== 'object' || !process.env)
+        return -1;
+    const wert = process.env[UTF8ToString(name)];
+    if (wert === undefined)
+        return -1;
+    stringToUTF8(wert, puffer, groesse);
+    return lengthBytesUTF8(wert);
+});
+// clang-format on
+
+namespace {
+
+std::string TrennerDerUmgebung() {
+    static std::map<std::string, std::string> werte;
+    return solar::DezimaltrennerDerUmgebung([](const char* name) -> const char* {
+        char puffer[256];
+        if (Umgebungswert(name, puffer, sizeof puffer) < 0)
+            return nullptr;
+        return (werte[name] = puffer).c_str();
+    });
+}
+
+} // namespace
+#else
+namespace {
+
+std::string TrennerDerUmgebung() {
+    return solar::DezimaltrennerDerUmgebung();
+}
+
+} // namespace
+#endif
+
+int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-    const int status = solar::FuehreRechnerAus(argumente, std::cout, std::cerr, trenner);
+#ifdef SOLAR_MIT_BILD
+    const solar::Bildmaler maler = solar::MaleBild;
+#else
+    const solar::Bildmaler maler;
+#endif
+    const int status =
+        solar::FuehreRechnerAus(argumente, std::cin, std::cout, std::cerr, TrennerDerUmgebung(), maler);
     std::cout.flush();
     return std::cout ? status : 2;
 }

@@ -64,7 +64,8 @@ googletest() {
     cmake --install "$build/googletest/build" >/dev/null
 }
 
-# Runs both test programs at once under the emulator; each prints failures and its summary.
+# Runs the test programs under the emulator, the simulation's beside the calculator's; each prints
+# failures and its summary.
 testlauf() {
   local build=$1 endung=$2 filter=$3
   shift 3
@@ -72,9 +73,10 @@ testlauf() {
   "$@" "$build/tests/simulation/test_simulation$endung" --gtest_filter="$filter" --gtest_brief=1 \
     >"$build/test_simulation.log" 2>&1 &
   local sim=$!
+  "$@" "$build/tests/cli/test_cli_intern$endung" --gtest_brief=1 >"$build/test_cli_intern.log" 2>&1 || status=1
   "$@" "$build/tests/cli/test_cli$endung" --gtest_brief=1 >"$build/test_cli.log" 2>&1 || status=1
   wait $sim || status=1
-  for log in "$build/test_simulation.log" "$build/test_cli.log"; do
+  for log in "$build/test_simulation.log" "$build/test_cli_intern.log" "$build/test_cli.log"; do
     echo "-- $log"
     grep -v '^Running main()' "$log" | tail -n 40
   done
@@ -90,7 +92,7 @@ schritt "ARM64: GoogleTest" googletest build-arm64 &&
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" \
       -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
       -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-arm64 -j "$2" --target test_simulation test_cli solarzelle-cli' _ "$optimiert" "$jobs" &&
+    cmake --build build-arm64 -j "$2" --target test_simulation test_cli test_cli_intern solarzelle-cli' _ "$optimiert" "$jobs" &&
   arm_ok=1
 [ $arm_ok -eq 1 ] && schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
 
@@ -108,7 +110,7 @@ schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" -DCMAKE_CXX_FLAGS="$2" -DCMAKE_EXE_LINKER_FLAGS="$3" \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$4" -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
       -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-wasm -j "$5" --target test_simulation test_cli solarzelle-cli' \
+    cmake --build build-wasm -j "$5" --target test_simulation test_cli test_cli_intern solarzelle-cli' \
     _ "$optimiert" "$wasm_cxx" "$wasm_link" "$node" "$jobs" &&
   wasm_ok=1
 [ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and its calculator, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target solarzelle
+cmake --build build --target solarzelle solarzelle-cli
 exec ./build/app/solarzelle

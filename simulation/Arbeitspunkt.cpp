@@ -32,12 +32,16 @@ Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R) {
     Arbeitspunkt a{Lastbereich::Negativ, R, 0, 0, 0};
     if (R >= 0.4 && R < 820) {
         a.Bereich = Lastbereich::Stromsuche;
-        a.I = BerechneStrom(z, R);
+        SuchStatistik stat;
+        a.I = BerechneStrom(z, R, &stat);
+        a.Rueckfall = stat.Rueckfall;
         a.U = Produkt(R, a.I);
         a.P = Produkt(a.U, a.I);
     } else if (R > 0 && R < 0.4) {
         a.Bereich = Lastbereich::Spannungssuche;
-        a.U = BerechneSpannung(z, R);
+        SuchStatistik stat;
+        a.U = BerechneSpannung(z, R, &stat);
+        a.Rueckfall = stat.Rueckfall;
         // A subnormal voltage has too few digits for U/R; at the operating point U/R is the cell's own
         // current at U, which stays exact.
         a.I = a.U >= std::numeric_limits<double>::min() ? Quotient(a.U, R) : Zellstrom(z, a.U);

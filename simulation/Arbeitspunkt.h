@@ -17,6 +17,8 @@ struct Arbeitspunkt {
     double U; // voltage [V]
     double I; // current [A]
     double P; // power [W]
+    // The stepped search would not end for this load: the point is the exact root instead.
+    bool Rueckfall = false;
 };
 
 // Current search for 0.4 <= R < 820, voltage search for 0 < R < 0.4, open circuit from 820 on, short

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Dezimaltrenner.h"
 #include "QtBackend.h"
 #include "QtPeers.h"
 #include "TBitBtn.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -92,7 +92,8 @@ public:
         return AlsBild(QImage(QStringLiteral(":/") + QString::fromStdString(name)));
     }
 
-    std::string DecimalSeparator() const override { return QLocale().decimalPoint().toStdString(); }
+    // The environment's locale, read as the calculator reads it, so both always agree.
+    std::string DecimalSeparator() const override { return solar::DezimaltrennerDerUmgebung(); }
 
 private:
     QtText FText;

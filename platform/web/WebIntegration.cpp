@@ -7,6 +7,7 @@
 #include "TStaticText.h"
 #include "TTabControl.h"
 #include "TTrackBar.h"
+#include "Dezimaltrenner.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 #include "Xpm.h"
@@ -130,26 +131,16 @@ public:
         return it == dateien.end() ? TBild() : LiesXpm(it->text);
     }
 
+    // The browser's language, by the rule the desktop applies to the locale's name.
     std::string DecimalSeparator() const override {
         char* t = solar_sprache();
         const std::string sprache = t ? t : "";
         std::free(t);
-        return Dezimaltrenner(sprache);
+        return solar::DezimaltrennerFuerSprache(sprache);
     }
 
     WebText FText;
 
-private:
-    // Languages whose numbers are written with a decimal point; the rest use the comma.
-    static std::string Dezimaltrenner(const std::string& sprache) {
-        const std::string haupt = sprache.substr(0, sprache.find_first_of("-_"));
-        for (const char* punkt : {"en", "ja", "zh", "ko", "he", "th", "hi", "ga", "mt", "ms", "sw"})
-            if (haupt == punkt)
-                return ".";
-        if (sprache == "de-CH" || sprache == "de-LI" || sprache == "it-CH" || sprache == "")
-            return ".";
-        return ",";
-    }
 };
 
 WebIntegration& Die() {

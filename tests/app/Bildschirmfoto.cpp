@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTabBar>
 #include <QTest>
 
@@ -30,8 +29,9 @@ void Speichere(TForm_Main& form, const QDir& ziel, const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The screenshots show the comma of a German user's environment.
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication anwendung(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     qt::Installiere();
     TAnwendung::SetTitle("Kennlinien einer Solarzelle");
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

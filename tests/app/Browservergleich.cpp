@@ -20,7 +20,6 @@
 #include "Unit_Main.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -179,11 +178,12 @@ int main(int argc, char** argv) {
         std::cerr << "Aufruf: browservergleich VERZEICHNIS\n";
         return 2;
     }
+    // German as the desktop takes it from the environment, with or without a generated locale.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     const std::string ziel = argv[1];
     std::error_code fehler;
     std::filesystem::create_directories(ziel, fehler);
     QApplication anwendung(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     qt::Installiere();
     TAnwendung::SetTitle("Kennlinien einer Solarzelle");
     bool ok = true;

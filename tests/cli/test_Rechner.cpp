@@ -3,11 +3,11 @@
 // it runs under the emulator that runs the tests (qemu, node).
 
 #include "Arbeitspunkt.h"
+#include "Ausgabe.h"
 #include "Lasttabelle.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,15 +159,8 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     return lauf;
 }
 
-std::vector<std::string> Zeilen(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::istringstream s(text);
-    for (std::string z; std::getline(s, z);)
-        zeilen.push_back(z);
-    return zeilen;
-}
-
-constexpr const char* CsvKopf = "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp";
+using ausgabe::CsvKopf;
+using ausgabe::Zeilen;
 
 struct CsvFall {
     std::vector<std::string> argumente;
@@ -188,23 +181,32 @@ TEST_P(EingabeCsv, EineZeile) {
 INSTANTIATE_TEST_SUITE_P(
     Rechner, EingabeCsv,
     testing::Values(
+        // Numbers in the chosen separator; a typed load is never flagged MPP (P 0,8 here), and its text
+        // comes last.
         CsvFall{{"--level", "1", "--load", "0,615", "--csv", "--decimal-separator", ","},
                 0,
-                "1;;current;0.615;0.6896327100010962;1.1213540000017823;0.7733223978917984;0,61;0,69;1,12;0,"
-                "77;0"},
+                "1;;current;0,615;0,6896327100010962;1,1213540000017823;0,7733223978917984;0,61;0,69;1,12;0,"
+                "77;;0;0,615"},
         CsvFall{
             {"--load", "0.5555", "--csv"},
             0,
-            "1;;current;0.5555;0.6664938995011267;1.1998090000020283;0.7996653790678991;0.56;0.67;1.2;0.8;1"},
-        CsvFall{{"--level", "4", "--load", "1000", "--csv"}, 0, "4;;open;1000;0.65;0;0;unendlich;0.65;0;0;0"},
-        CsvFall{{"--load", " 0.00 ", "--csv"}, 0, "1;;short;0;0;1.3;0; 0.00 ;0;1.3;0;0"},
-        CsvFall{{"--load", "-0", "--csv"}, 0, "1;;short;-0;0;1.3;0;-0;0;1.3;0;0"},
+            "1;;current;0.5555;0.6664938995011267;1.1998090000020283;0.7996653790678991;0.56;0.67;1.2;0.8;;0;"
+            "0.5555"},
+        CsvFall{{"--level", "4", "--load", "1000", "--csv"},
+                0,
+                "4;;open;1000;0.65;0;0;unendlich;0.65;0;0;;0;1000"},
+        CsvFall{{"--load", " 0.00 ", "--csv"}, 0, "1;;short;0;0;1.3;0; 0.00 ;0;1.3;0;;0; 0.00 "},
+        CsvFall{{"--load", "-0", "--csv"}, 0, "1;;short;-0;0;1.3;0;-0;0;1.3;0;;0;-0"},
+        // A negative load has no operating point: no U, I, P, no search.
         CsvFall{{"--csv", "--load", "-1", "--decimal-separator", ","},
                 0,
-                "1;;negative;-1;0;0;0;Möglich !;Du Idiot !;Keine;Lösung;0"},
-        CsvFall{{"--load", "0.5", "--csv", "--decimal-separator", ","}, 2, "1;;;;;;;Fehler !;;;;"},
-        CsvFall{{"--load", "", "--csv"}, 2, "1;;;;;;;Fehler !;;;;"},
-        CsvFall{{"--level", "6", "--load", "unendlich", "--csv"}, 2, "6;;;;;;;Fehler !;;;;"}));
+                "1;;negative;-1;;;;Möglich !;Du Idiot !;Keine;Lösung;;;-1"},
+        CsvFall{
+            {"--load", "0.5", "--csv", "--decimal-separator", ","}, 2, "1;;unreadable;;;;;Fehler !;;;;;;0.5"},
+        CsvFall{{"--load", "", "--csv"}, 2, "1;;unreadable;;;;;Fehler !;;;;;;"},
+        CsvFall{{"--level", "6", "--load", "unendlich", "--csv"},
+                2,
+                "6;;unreadable;;;;;Fehler !;;;;;;unendlich"}));
 
 TEST(Rechner, TabelleWieDerSchieber) {
     // Every position as the window computes it, compared with the simulation layer's own answer.
@@ -224,12 +226,12 @@ TEST(Rechner, TabelleWieDerSchieber) {
                 solar::BerechneArbeitspunkt(z, solar::RLastTabelle[static_cast<std::size_t>(position - 1)]);
             const solar::Feldtexte t = solar::TexteSchieber(a, ",");
             const std::string erwartetEnde =
-                t.R + ";" + t.U + ";" + t.I + ";" + t.P + ";" + (solar::IstMpp(a, z) ? "1" : "0");
+                t.R + ";" + t.U + ";" + t.I + ";" + t.P + ";" + (solar::IstMpp(a, z) ? "1" : "0") + ";0;";
             const std::string& zeile = zeilen[static_cast<std::size_t>(position)];
             EXPECT_TRUE(zeile.starts_with(std::to_string(stufe) + ";" + std::to_string(position) + ";"))
                 << zeile;
             EXPECT_TRUE(zeile.ends_with(";" + erwartetEnde)) << zeile;
-            mpp += zeile.ends_with(";1") ? 1 : 0;
+            mpp += zeile.ends_with(";1;0;") ? 1 : 0;
         }
         EXPECT_EQ(mpp, stufe == 1 ? 2 : 1);
     }
@@ -255,12 +257,13 @@ TEST(Rechner, TabelleStufeEinsAusgerichtet) {
 TEST(Rechner, EingabeAusgerichtet) {
     const Lauf lauf = Starte({"--load", "-1", "--decimal-separator", ","});
     EXPECT_EQ(lauf.status, 0);
+    // The four words in the order the window's fields show them from top to bottom.
     EXPECT_EQ(lauf.aus, "Beleuchtungsstärke 1: UL 0,77 V, Ik 1,3 A, MPP 0,8 W\n"
-                        "Position  Bereich  R/Ohm      U/V         I/A    P/W     MPP\n"
-                        "          negativ  Möglich !  Du Idiot !  Keine  Lösung\n");
+                        "Position  Bereich  R/Ohm       U/V    I/A     P/W        MPP\n"
+                        "          negativ  Du Idiot !  Keine  Lösung  Möglich !\n");
     const Lauf fehler = Starte({"--load", "abc"});
     EXPECT_EQ(fehler.status, 2);
-    EXPECT_EQ(Zeilen(fehler.aus).back(), "                   Fehler !");
+    EXPECT_EQ(Zeilen(fehler.aus).back(), "          unlesbar  Fehler !");
     EXPECT_NE(fehler.fehler.find("\"abc\""), std::string::npos) << fehler.fehler;
 }
 
@@ -270,18 +273,21 @@ TEST(Rechner, TrennerDerSpracheinstellung) {
     EXPECT_EQ(punkt.status, 0);
     EXPECT_EQ(Zeilen(punkt.aus).back(),
               "1;;current;0.4;0.5190016000009339;1.2975040000023346;0.6734066520088233;"
-              "0.4;0.52;1.3;0.67;0");
+              "0.4;0.52;1.3;0.67;;0;0.4");
     EXPECT_EQ(Starte({"--load", "0,4", "--csv"}, "C").status, 2);
 
-    // A C library without locale data (musl in WebAssembly) accepts the name but keeps the point.
-    const bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr &&
-                         std::string(std::localeconv()->decimal_point) == ",";
-    std::setlocale(LC_NUMERIC, "C");
-    if (!deutsch)
-        GTEST_SKIP() << "no German locale installed";
-    const Lauf komma = Starte({"--load", "0,4", "--csv"}, "de_DE.UTF-8");
-    EXPECT_EQ(komma.status, 0);
-    EXPECT_TRUE(Zeilen(komma.aus).back().ends_with(";0,4;0,52;1,3;0,67;0")) << komma.aus;
+    // The locale's name is enough: no generated C library locale is needed.
+    for (const char* deutsch : {"de_DE.UTF-8", "de_AT", "de"}) {
+        const Lauf komma = Starte({"--load", "0,4", "--csv"}, deutsch);
+        EXPECT_EQ(komma.status, 0) << deutsch << komma.fehler;
+        EXPECT_EQ(Zeilen(komma.aus).back(),
+                  "1;;current;0,4;0,5190016000009339;1,2975040000023346;0,6734066520088233;"
+                  "0,4;0,52;1,3;0,67;;0;0,4")
+            << deutsch;
+    }
+    const Lauf englisch = Starte({"--level", "6", "--load", "0.42"}, "en_US.UTF-8");
+    EXPECT_EQ(englisch.status, 0) << englisch.fehler;
+    EXPECT_EQ(Zeilen(englisch.aus).back(), "          Stromsuche  0.42   0.04  0.1  0");
 }
 
 TEST(Rechner, LastenAusDatei) {
@@ -296,13 +302,13 @@ TEST(Rechner, LastenAusDatei) {
     std::filesystem::remove(pfad);
     EXPECT_EQ(lauf.status, 2);
     EXPECT_EQ(lauf.aus, std::string(CsvKopf) + "\n"
-                                               "1;;current;0.615;0.6896327100010962;1.1213540000017823;0."
-                                               "7733223978917984;0,61;0,69;1,12;0,77;0\n"
-                                               "1;;;;;;;Fehler !;;;;\n"
-                                               "1;;negative;-1;0;0;0;Möglich !;Du Idiot !;Keine;Lösung;0\n"
-                                               "1;;;;;;;Fehler !;;;;\n"
-                                               "1;;short;0;0;1.3;0; 0,00 ;0;1,3;0;0\n"
-                                               "1;;open;1000;0.77;0;0;unendlich;0,77;0;0;0\n");
+                                               "1;;current;0,615;0,6896327100010962;1,1213540000017823;0,"
+                                               "7733223978917984;0,61;0,69;1,12;0,77;;0;0,615\n"
+                                               "1;;unreadable;;;;;Fehler !;;;;;;0.5\n"
+                                               "1;;negative;-1;;;;Möglich !;Du Idiot !;Keine;Lösung;;;-1\n"
+                                               "1;;unreadable;;;;;Fehler !;;;;;;\n"
+                                               "1;;short;0;0;1,3;0; 0,00 ;0;1,3;0;;0; 0,00 \n"
+                                               "1;;open;1000;0,77;0;0;unendlich;0,77;0;0;;0;1000\n");
     EXPECT_NE(lauf.fehler.find(":2: \"0.5\""), std::string::npos) << lauf.fehler;
     EXPECT_NE(lauf.fehler.find(":4: \"\""), std::string::npos) << lauf.fehler;
     EXPECT_EQ(lauf.fehler.find(":1:"), std::string::npos) << lauf.fehler;
@@ -359,7 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FalscherAufruf{{"--table", "--decimal-separator", ""}, "Dezimaltrennzeichen"},
                     FalscherAufruf{{"--table", "--decimal-separator", "5"}, "Dezimaltrennzeichen"},
                     FalscherAufruf{{"--table", "--decimal-separator", ";"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", "e"}, "Dezimaltrennzeichen"}));
+                    FalscherAufruf{{"--table", "--decimal-separator", "e"}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--table", "--decimal-separator", "comma"}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--table", "--decimal-separator", ",,"}, "Dezimaltrennzeichen"},
+                    FalscherAufruf{{"--load", "--csv"}, "--load braucht einen Wert"}));
 
 TEST(Rechner, HilfeUndGleichheitszeichen) {
     const Lauf hilfe = Starte({"--help"});

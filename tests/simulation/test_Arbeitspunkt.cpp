@@ -206,5 +206,25 @@ TEST(Arbeitspunkt, WinzigeLastBrauchtFuenfDurchlaeufe) {
     EXPECT_EQ(t.P, "0");
 }
 
+TEST(Arbeitspunkt, RueckfallNurWoDieStufensucheKeinEndeFaende) {
+    // Every track bar point and loads down to 1e-6 ohm come from the stepped search itself.
+    for (int stufe = 0; stufe < 6; ++stufe) {
+        const Zellzustand z = ZustandDerStufe(stufe);
+        for (double R : RLastTabelle)
+            EXPECT_FALSE(BerechneArbeitspunkt(z, R).Rueckfall) << stufe << " " << R;
+        EXPECT_FALSE(BerechneArbeitspunkt(z, 1e-6).Rueckfall) << stufe;
+    }
+    // Far below, the longest pass misses and the exact root stands in; the point says so.
+    const Zellzustand z = ZustandDerStufe(0);
+    for (double R : {1e-9, 1e-12, 5e-324}) {
+        const Arbeitspunkt a = BerechneArbeitspunkt(z, R);
+        EXPECT_EQ(a.Bereich, Lastbereich::Spannungssuche) << R;
+        EXPECT_TRUE(a.Rueckfall) << R;
+        EXPECT_EQ(a.U, WurzelSpannung(z, R)) << R;
+    }
+    for (double R : {0.0, -1.0, 820.0, 1000.0})
+        EXPECT_FALSE(BerechneArbeitspunkt(z, R).Rueckfall) << R;
+}
+
 } // namespace
 } // namespace solar

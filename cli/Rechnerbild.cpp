@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rechnerbild.h"
+
+#include "Backend.h"
+#include "Fensterbild.h"
+#include "QtBackend.h"
+#include "TAnwendung.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace solar {
+
+std::string MaleBild(const Bildauftrag& auftrag) {
+    // Lives for this call only: an application object left to the exit handlers outlives Qt's own state.
+    std::unique_ptr<QApplication> anwendung;
+    if (QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error is the calculator's: Qt's notes about the missing session (no runtime folder,
+        // no display) are of no use there; only its errors go through.
+        qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+            if (art == QtCriticalMsg || art == QtFatalMsg)
+                std::fprintf(stderr, "solarzelle-cli: %s\n", qPrintable(text));
+        });
+        static int argc = 1;
+        static char name[] = "solarzelle-cli";
+        static char* argv[] = {name, nullptr};
+        anwendung = std::make_unique<QApplication>(argc, argv);
+        platform::qt::Installiere();
+        TAnwendung::SetTitle("Kennlinien einer Solarzelle");
+    }
+    const TBild bild = FensterBild(auftrag, [] { QApplication::processEvents(); });
+    if (anwendung) {
+        platform::Install(nullptr);
+        anwendung.reset();
+    }
+    const std::string inhalt = PngDatei(bild, auftrag.massstab);
+    std::ofstream datei(auftrag.datei, std::ios::binary | std::ios::trunc);
+    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    datei.close();
+    if (!datei)
+        return "das Bild \"" + auftrag.datei + "\" lässt sich nicht schreiben";
+    return {};
+}
+
+} // namespace solar
