@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class TBitBtn;
 class TGroupBox;
@@ -28,6 +29,9 @@ class TTrackBar;
 struct TUnitMainZustand {
     solar::Zellzustand Zelle;       // UL, Ik, I0, PMpp of the chosen level
     std::array<double, 30> RLast{}; // load of track bar position p at index p - 1
+    // RAlt until the track bar first draws: no position has this load, so there is nothing to erase.
+    static constexpr double NichtsGezeichnet = 0.001;
+
     double RAlt = 0;                // load, voltage and current last drawn by the track bar
     double UAlt = 0;
     double IAlt = 0;
@@ -97,12 +101,20 @@ private:
     void StelleDiagrammEin();
     void BindeEreignisse();
 
+    void LoescheSchieberbild();
     void ZeichneLastgerade(double R, double laenge);
     void ZeichneLeistung(double U, double I);
+    void SchraffiereLeistung(TColor farbe, double U, double I);
     void ZeichneLeistungMaroon(double U, double I, double P, double R);
     void ZeichneLeistungRot(double U, double I, double P, double R);
     void ZeichneLeistungIn(TColor farbe, double U, double I);
     void ZeigeZahl(TLabeledEdit* feld, double wert);
 
     TUnitMainZustand FZustand;
+
+    struct Strecke {
+        double x1, y1, x2, y2;
+    };
+    // The diagram's lines the erase step draws again, in world coordinates; see StelleDiagrammEin.
+    std::vector<Strecke> FLinienUnterDenLeistungen;
 };
