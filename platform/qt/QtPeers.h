@@ -198,7 +198,7 @@ class QtRadioGroup : public QtControl<RadioGroupPeer> {
 public:
     QtRadioGroup(TRadioGroup& control, QWidget* parent);
     RadioWidget* Gruppe() const { return static_cast<RadioWidget*>(FWidget.data()); }
-    // The first item, as in the tab order of the window system the program comes from.
+    // The group's stop in the window's tab order: its first item.
     QWidget* Fokus() const override;
     void SetCaption(const std::string& caption) override;
     void SetItems(const std::vector<std::string>& items, int columns) override;
