@@ -25,34 +25,30 @@ std::int32_t Runde(double v) {
     return static_cast<std::int32_t>(r);
 }
 
+// A new end of the range, if it is new and keeps the range from emptying.
+bool Setze(double& ende, double wert, bool ordnet) {
+    if (wert == ende || !ordnet)
+        return false;
+    ende = wert;
+    return true;
+}
+
 } // namespace
 
 bool Weltabbildung::SetxMax(double x) {
-    if (x == FxMax || !(x > FxMin))
-        return false;
-    FxMax = x;
-    return true;
+    return Setze(FxMax, x, x > FxMin);
 }
 
 bool Weltabbildung::SetyMax(double y) {
-    if (y == FyMax || !(y > FyMin))
-        return false;
-    FyMax = y;
-    return true;
+    return Setze(FyMax, y, y > FyMin);
 }
 
 bool Weltabbildung::SetxMin(double x) {
-    if (x == FxMin || !(x < FxMax))
-        return false;
-    FxMin = x;
-    return true;
+    return Setze(FxMin, x, x < FxMax);
 }
 
 bool Weltabbildung::SetyMin(double y) {
-    if (y == FyMin || !(y < FyMax))
-        return false;
-    FyMin = y;
-    return true;
+    return Setze(FyMin, y, y < FyMax);
 }
 
 void Weltabbildung::Skaliere(std::int32_t breite, std::int32_t hoehe) {
