@@ -29,13 +29,13 @@ class TTrackBar;
 struct TUnitMainZustand {
     solar::Zellzustand Zelle;       // UL, Ik, I0, PMpp of the chosen level
     std::array<double, 30> RLast{}; // load of track bar position p at index p - 1
-    // RAlt until the track bar first draws: no position has this load, so there is nothing to erase.
-    static constexpr double NichtsGezeichnet = 0.001;
-
     double RAlt = 0;                // load, voltage and current last drawn by the track bar
     double UAlt = 0;
     double IAlt = 0;
     bool NachLeerlauf = false; // rectangles maroon after open circuit until short circuit
+
+    // RAlt until the track bar first draws: no position has this load, so there is nothing to erase.
+    static constexpr double NichtsGezeichnet = 0.001;
 };
 
 class TForm_Main : public TForm {

@@ -62,6 +62,7 @@ std::int32_t Weltabbildung::XPixel(double x) const {
 }
 
 std::int32_t Weltabbildung::YPixel(double y, std::int32_t hoehe) const {
-    const Extended v = (Extended(FyMin) - Extended(y)) * Extended(FyFaktor) + Extended(hoehe) - Extended(Rand);
+    const Extended v =
+        (Extended(FyMin) - Extended(y)) * Extended(FyFaktor) + Extended(hoehe) - Extended(Rand);
     return Runde(v.ZuDouble());
 }

@@ -157,7 +157,8 @@ constexpr Suchart Stromsuche{
     [](const Zellzustand& z, Extended R, Extended b) {
         const Extended Ik = z.Ik;
         const Extended I0 = z.I0;
-        return std::pair{R * b - UT * Log((Ik - b) / I0 + Extended::Eins()) + Toleranz, R + UT / (Ik - b + I0)};
+        return std::pair{R * b - UT * Log((Ik - b) / I0 + Extended::Eins()) + Toleranz,
+                         R + UT / (Ik - b + I0)};
     },
     WurzelStrom,
     BerechneStromStufen,
@@ -176,7 +177,8 @@ constexpr Suchart Spannungssuche{
         const Extended Ik = z.Ik;
         const Extended I0 = z.I0;
         const Extended e = Exp(u / UT);
-        return std::pair{u / R - (Ik - I0 * (e - Extended::Eins())) + Toleranz, Extended::Eins() / R + I0 / UT * e};
+        return std::pair{u / R - (Ik - I0 * (e - Extended::Eins())) + Toleranz,
+                         Extended::Eins() / R + I0 / UT * e};
     },
     WurzelSpannung,
     BerechneSpannungStufen,
@@ -210,7 +212,8 @@ Extended Bandanfang(const Suchart& art, const Zellzustand& z, Extended R, std::u
 // below it (or after the pass).
 class Durchlauf {
 public:
-    Durchlauf(const Suchart& art, const Zellzustand& z, double R, double h, std::int32_t N, std::int32_t erster)
+    Durchlauf(const Suchart& art, const Zellzustand& z, double R, double h, std::int32_t N,
+              std::int32_t erster)
         : art_(art), z_(z), R_(R), folge_(h, N), N_(N), erster_(erster), lo_(erster - 1), hi_(N + 1) {}
 
     // False when the candidates cannot be followed; the stepped search must then run.
@@ -266,7 +269,8 @@ private:
 };
 
 // The stepped search's passes, each decided by a Durchlauf; the same results and statistics.
-double Schnellsuche(const Suchart& art, const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
+double Schnellsuche(const Suchart& art, const Zellzustand& z, double R, SuchStatistik* stat,
+                    std::int32_t maxN) {
     // A negative load reverses the ordering the search relies on; the callers never pass one.
     if (std::signbit(R) && !std::isnan(R))
         return art.stufen(z, R, stat, maxN);
