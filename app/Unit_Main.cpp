@@ -21,7 +21,15 @@
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The track bar's load lines run this far from the origin, in world units: past the diagram's area.
+constexpr double LaengeSchiebergerade = 2;
+
+} // namespace
 
 TForm_Main::TForm_Main() {
     TBauplan plan;
@@ -94,6 +102,26 @@ void TForm_Main::StelleDiagrammEin() {
     Koordinatensystem->SetyGrid(true);
     Koordinatensystem->SetxGridScale(0.5);
     Koordinatensystem->SetyGridScale(0.2);
+
+    // Both axes from the origin to the ends of the range, and the grid lines that the largest power
+    // rectangle of any level reaches into: what the white figures of the erase step cut through.
+    double IMax = 0;
+    double UMax = 0;
+    for (const solar::Beleuchtungsstufe& s : solar::Beleuchtungsstufen) {
+        IMax = std::max(IMax, s.Ik);
+        UMax = std::max(UMax, s.UL);
+    }
+    const double xMax = ZFlaeche->xMax();
+    const double yMax = ZFlaeche->yMax();
+    FLinienUnterDenLeistungen = {{0, 0, xMax, 0}, {0, 0, 0, yMax}};
+    for (std::int64_t k = 1; Koordinatensystem->yGitterlinie(k) <= UMax; ++k) {
+        const double U = Koordinatensystem->yGitterlinie(k);
+        FLinienUnterDenLeistungen.push_back({0, U, xMax, U});
+    }
+    for (std::int64_t k = 1; Koordinatensystem->xGitterlinie(k) <= IMax; ++k) {
+        const double I = Koordinatensystem->xGitterlinie(k);
+        FLinienUnterDenLeistungen.push_back({I, 0, I, yMax});
+    }
 }
 
 // The handlers are bound only after the layout's values are in place, so creating the window raises no event.
@@ -117,7 +145,7 @@ void TForm_Main::ZeigeZahl(TLabeledEdit* feld, double wert) {
 
 void TForm_Main::FormCreate(void*) {
     FZustand.Zelle = solar::ZustandDerStufe(0);
-    FZustand.RAlt = 0.001;
+    FZustand.RAlt = TUnitMainZustand::NichtsGezeichnet;
     FZustand.UAlt = 0;
     FZustand.IAlt = 0;
     ZeigeZahl(LabeledEdit_UL, FZustand.Zelle.UL);
@@ -177,21 +205,7 @@ void TForm_Main::TrackBar_LastChange(void*) {
     const int position = std::clamp(TrackBar_Last->Position(), 1, 30);
     const double R = FZustand.RLast[static_cast<std::size_t>(position - 1)];
 
-    if (FZustand.RAlt != 0.001) {
-        ZFlaeche->Pen().SetColor(clWhite);
-        ZeichneLastgerade(FZustand.RAlt, 2);
-        ZeichneLeistung(FZustand.UAlt, FZustand.IAlt);
-        ZFlaeche->SetPen(Koordinatensystem->Pen());
-        const double xMax = ZFlaeche->xMax();
-        const double yMax = ZFlaeche->yMax();
-        ZFlaeche->Linie(0, 0, xMax, 0);
-        ZFlaeche->Linie(0, 0, 0, yMax);
-        ZFlaeche->Linie(0, 0.2, xMax, 0.2);
-        ZFlaeche->Linie(0, 0.4, xMax, 0.4);
-        ZFlaeche->Linie(0, 0.6, xMax, 0.6);
-        ZFlaeche->Linie(0.5, 0, 0.5, yMax);
-        ZFlaeche->Linie(1.0, 0, 1.0, yMax);
-    }
+    LoescheSchieberbild();
 
     const solar::Arbeitspunkt ap = solar::BerechneArbeitspunkt(FZustand.Zelle, R);
     const solar::Feldtexte texte = solar::TexteSchieber(ap, TAnwendung::Dezimaltrenner());
@@ -209,7 +223,7 @@ void TForm_Main::TrackBar_LastChange(void*) {
     else
         ZeichneLeistungRot(ap.U, ap.I, ap.P, R);
     ZFlaeche->Pen().SetColor(clOlive);
-    ZeichneLastgerade(R, 2);
+    ZeichneLastgerade(R, LaengeSchiebergerade);
 
     FZustand.RAlt = R;
     FZustand.IAlt = ap.I;
@@ -218,6 +232,22 @@ void TForm_Main::TrackBar_LastChange(void*) {
     if (solar::IstMpp(ap, FZustand.Zelle))
         LabeledEdit_MPP->SetText(solar::ZahlText(ap.P, 2, TAnwendung::Dezimaltrenner()));
     BeschreibeArbeitspunkt();
+}
+
+// Draws the track bar's last load line and power rectangle over in white, then the diagram's lines
+// they cut through again, with the coordinate system's pen.
+void TForm_Main::LoescheSchieberbild() {
+    if (FZustand.RAlt == TUnitMainZustand::NichtsGezeichnet)
+        return;
+    ZFlaeche->Pen().SetColor(clWhite);
+    ZFlaeche->Pen().SetWidth(1);
+    ZeichneLastgerade(FZustand.RAlt, LaengeSchiebergerade);
+    // The brush is solid white after every power rectangle (SchraffiereLeistung), so the old hatch is
+    // wiped; after "Diagramm Neu" it is clear, the hatch is gone already and only the outline is drawn.
+    ZeichneLeistung(FZustand.UAlt, FZustand.IAlt);
+    ZFlaeche->SetPen(Koordinatensystem->Pen());
+    for (const Strecke& s : FLinienUnterDenLeistungen)
+        ZFlaeche->Linie(s.x1, s.y1, s.x2, s.y2);
 }
 
 void TForm_Main::ZeichneLastgerade(double R, double laenge) {
@@ -238,14 +268,18 @@ void TForm_Main::ZeichneLeistungRot(double U, double I, double, double) {
     ZeichneLeistungIn(clRed, U, I);
 }
 
-// Hatched in the colour, then the brush ends solid white and the pen in the colour, as the erase step
-// expects.
-void TForm_Main::ZeichneLeistungIn(TColor farbe, double U, double I) {
+// The power rectangle hatched in the colour. Clearing the brush and then giving it white leaves it
+// solid white: the brush the erase step wipes this rectangle with.
+void TForm_Main::SchraffiereLeistung(TColor farbe, double U, double I) {
     ZFlaeche->Brush().SetStyle(bsFDiagonal);
     ZFlaeche->Brush().SetColor(farbe);
     ZeichneLeistung(U, I);
     ZFlaeche->Brush().SetStyle(bsClear);
     ZFlaeche->Brush().SetColor(clWhite);
+}
+
+void TForm_Main::ZeichneLeistungIn(TColor farbe, double U, double I) {
+    SchraffiereLeistung(farbe, U, I);
     ZFlaeche->Pen().SetColor(farbe);
     ZFlaeche->Pen().SetWidth(1);
 }
@@ -283,11 +317,7 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
         case solar::Lastbereich::Stromsuche:
         case solar::Lastbereich::Spannungssuche:
             zeige(LabeledEdit_R, t.R);
-            ZFlaeche->Brush().SetStyle(bsFDiagonal);
-            ZFlaeche->Brush().SetColor(clRed);
-            ZeichneLeistung(ap.U, ap.I);
-            ZFlaeche->Brush().SetStyle(bsClear);
-            ZFlaeche->Brush().SetColor(clWhite);
+            SchraffiereLeistung(clRed, ap.U, ap.I);
             ZeichneLastgerade(ap.R, (solar::Extended(FZustand.Zelle.UL) + solar::Extended(6)).ZuDouble());
             zeigeIPU();
             break;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class TBitBtn;
 class TGroupBox;
@@ -32,6 +33,9 @@ struct TUnitMainZustand {
     double UAlt = 0;
     double IAlt = 0;
     bool NachLeerlauf = false; // rectangles maroon after open circuit until short circuit
+
+    // RAlt until the track bar first draws: no position has this load, so there is nothing to erase.
+    static constexpr double NichtsGezeichnet = 0.001;
 };
 
 class TForm_Main : public TForm {
@@ -97,8 +101,10 @@ private:
     void StelleDiagrammEin();
     void BindeEreignisse();
 
+    void LoescheSchieberbild();
     void ZeichneLastgerade(double R, double laenge);
     void ZeichneLeistung(double U, double I);
+    void SchraffiereLeistung(TColor farbe, double U, double I);
     void ZeichneLeistungMaroon(double U, double I, double P, double R);
     void ZeichneLeistungRot(double U, double I, double P, double R);
     void ZeichneLeistungIn(TColor farbe, double U, double I);
@@ -107,4 +113,10 @@ private:
     void BeschreibeArbeitspunkt();
 
     TUnitMainZustand FZustand;
+
+    struct Strecke {
+        double x1, y1, x2, y2;
+    };
+    // The diagram's lines the erase step draws again, in world coordinates; see StelleDiagrammEin.
+    std::vector<Strecke> FLinienUnterDenLeistungen;
 };

@@ -12,21 +12,6 @@ using solar::Extended;
 
 namespace {
 
-// Halves go to the even neighbour. Beyond the 32-bit range a pixel is pinned to its nearer end,
-// far outside any control, where the canvas clips it anyway.
-std::int32_t Runde(double v) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(v))
-        return std::numeric_limits<std::int32_t>::min();
-    const double r = std::nearbyint(v);
-    if (r <= lo)
-        return std::numeric_limits<std::int32_t>::min();
-    if (r >= hi)
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(r);
-}
-
 // A grid of more lines than this (a step absurdly small against the range) is not drawn at all:
 // its lines would fill the area many times over and take ages.
 constexpr std::int64_t MaxGitterlinien = 1 << 20;
@@ -78,42 +63,34 @@ void TMyKoordinatensystem::Geaendert() {
 }
 
 void TMyKoordinatensystem::SetxMax(double x) {
-    if (x != FxMax && x > FxMin) {
-        FxMax = x;
+    if (FAbbildung.SetxMax(x))
         Geaendert();
-    }
 }
 
 void TMyKoordinatensystem::SetyMax(double y) {
-    if (y != FyMax && y > FyMin) {
-        FyMax = y;
+    if (FAbbildung.SetyMax(y))
         Geaendert();
-    }
 }
 
 void TMyKoordinatensystem::SetxMin(double x) {
-    if (x != FxMin && x < FxMax) {
-        FxMin = x;
+    if (FAbbildung.SetxMin(x))
         Geaendert();
-    }
 }
 
 void TMyKoordinatensystem::SetyMin(double y) {
-    if (y != FyMin && y < FyMax) {
-        FyMin = y;
+    if (FAbbildung.SetyMin(y))
         Geaendert();
-    }
 }
 
 void TMyKoordinatensystem::SetxAchse(double v) {
-    if (v != FxAchse && v >= FxMin && v <= FxMax) {
+    if (v != FxAchse && v >= xMin() && v <= xMax()) {
         FxAchse = v;
         Geaendert();
     }
 }
 
 void TMyKoordinatensystem::SetyAchse(double v) {
-    if (v != FyAchse && v >= FyMin && v <= FyMax) {
+    if (v != FyAchse && v >= yMin() && v <= yMax()) {
         FyAchse = v;
         Geaendert();
     }
@@ -134,14 +111,14 @@ void TMyKoordinatensystem::SetyGrid(bool b) {
 }
 
 void TMyKoordinatensystem::SetxGridScale(double s) {
-    if (s > 0 && Extended(s) < Abs(Extended(FxMax) - Extended(FxMin)) / Extended(2)) {
+    if (s > 0 && Extended(s) < Abs(Extended(xMax()) - Extended(xMin())) / Extended(2)) {
         FxGridScale = s;
         Geaendert();
     }
 }
 
 void TMyKoordinatensystem::SetyGridScale(double s) {
-    if (s > 0 && Extended(s) < Abs(Extended(FyMax) - Extended(FyMin)) / Extended(2)) {
+    if (s > 0 && Extended(s) < Abs(Extended(yMax()) - Extended(yMin())) / Extended(2)) {
         FyGridScale = s;
         Geaendert();
     }
@@ -164,20 +141,19 @@ void TMyKoordinatensystem::Paint() {
     c.Pen().Assign(*FPen);
     c.Brush().Assign(*FBrush);
     c.Rectangle(0, 0, Width(), Height());
-    FxFaktorWert = (Extended(Width() - 20) / (Extended(FxMax) - Extended(FxMin))).ZuDouble();
-    FyFaktorWert = (Extended(Height() - 20) / (Extended(FyMax) - Extended(FyMin))).ZuDouble();
+    FAbbildung.Skaliere(Width(), Height());
 
-    Linie(FxMin, FxAchse, FxMax, FxAchse);
-    Linie(FyAchse, FyMin, FyAchse, FyMax);
+    Linie(xMin(), FxAchse, xMax(), FxAchse);
+    Linie(FyAchse, yMin(), FyAchse, yMax());
 
     // Arrow heads in pixels: the y axis's points up, the x axis's to the right.
     const std::int32_t yTipX = XPixel(FyAchse);
-    const std::int32_t yTipY = YPixel(FyMax);
+    const std::int32_t yTipY = YPixel(yMax());
     Canvas().MoveTo(yTipX, yTipY);
     Canvas().LineTo(yTipX - 5, yTipY + 5);
     Canvas().MoveTo(yTipX, yTipY);
     Canvas().LineTo(yTipX + 5, yTipY + 5);
-    const std::int32_t xTipX = XPixel(FxMax);
+    const std::int32_t xTipX = XPixel(xMax());
     const std::int32_t xTipY = YPixel(FxAchse);
     Canvas().MoveTo(xTipX, xTipY);
     Canvas().LineTo(xTipX - 5, xTipY - 5);
@@ -190,15 +166,12 @@ void TMyKoordinatensystem::Paint() {
         ZeichneYGitter();
 }
 
-std::int32_t TMyKoordinatensystem::XPixel(double x) const {
-    const Extended v = (Extended(x) - Extended(FxMin)) * Extended(FxFaktorWert) + Extended(10);
-    return Runde(v.ZuDouble());
+double TMyKoordinatensystem::xGitterlinie(std::int64_t k) const {
+    return (Extended(k) * Extended(FxGridScale)).ZuDouble();
 }
 
-std::int32_t TMyKoordinatensystem::YPixel(double y) const {
-    const Extended v =
-        (Extended(FyMin) - Extended(y)) * Extended(FyFaktorWert) + Extended(Height()) - Extended(10);
-    return Runde(v.ZuDouble());
+double TMyKoordinatensystem::yGitterlinie(std::int64_t k) const {
+    return (Extended(k) * Extended(FyGridScale)).ZuDouble();
 }
 
 void TMyKoordinatensystem::Linie(double x1, double y1, double x2, double y2) {
@@ -210,21 +183,21 @@ void TMyKoordinatensystem::Linie(double x1, double y1, double x2, double y2) {
 void TMyKoordinatensystem::ZeichneXGitter() {
     long long lo = 0;
     long long hi = -1;
-    if (!GitterIndizes(FxMin, FxMax, FxGridScale, lo, hi))
+    if (!GitterIndizes(xMin(), xMax(), FxGridScale, lo, hi))
         return;
     for (long long k = lo; k <= hi; ++k) {
-        const double x = (Extended(static_cast<std::int64_t>(k)) * Extended(FxGridScale)).ZuDouble();
-        Linie(x, FyMax, x, FyMin);
+        const double x = xGitterlinie(k);
+        Linie(x, yMax(), x, yMin());
     }
 }
 
 void TMyKoordinatensystem::ZeichneYGitter() {
     long long lo = 0;
     long long hi = -1;
-    if (!GitterIndizes(FyMin, FyMax, FyGridScale, lo, hi))
+    if (!GitterIndizes(yMin(), yMax(), FyGridScale, lo, hi))
         return;
     for (long long k = lo; k <= hi; ++k) {
-        const double y = (Extended(static_cast<std::int64_t>(k)) * Extended(FyGridScale)).ZuDouble();
-        Linie(FxMin, y, FxMax, y);
+        const double y = yGitterlinie(k);
+        Linie(xMin(), y, xMax(), y);
     }
 }

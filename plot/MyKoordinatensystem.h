@@ -7,20 +7,22 @@
 #include "TBrush.h"
 #include "TGraphicControl.h"
 #include "TPen.h"
+#include "Weltabbildung.h"
 
 #include <cstdint>
 #include <memory>
 
 class TMyKoordinatensystem : public TGraphicControl {
 public:
-    // The parent is joined after the control's own construction steps, as a window description does.
+    // The parent is joined last, so setting up the defaults repaints nothing; the first painting
+    // comes when the control is on its panel with all its properties.
     explicit TMyKoordinatensystem(TPanel* parent = nullptr);
     ~TMyKoordinatensystem() override;
 
-    double xMax() const { return FxMax; }
-    double yMax() const { return FyMax; }
-    double xMin() const { return FxMin; }
-    double yMin() const { return FyMin; }
+    double xMax() const { return FAbbildung.xMax(); }
+    double yMax() const { return FAbbildung.yMax(); }
+    double xMin() const { return FAbbildung.xMin(); }
+    double yMin() const { return FAbbildung.yMin(); }
     // World y of the x axis, world x of the y axis.
     double xAchse() const { return FxAchse; }
     double yAchse() const { return FyAchse; }
@@ -51,13 +53,16 @@ public:
     void StyleChanged(void* Sender);
     void Paint() override;
 
-    std::int32_t XPixel(double x) const;
-    std::int32_t YPixel(double y) const;
+    std::int32_t XPixel(double x) const { return FAbbildung.XPixel(x); }
+    std::int32_t YPixel(double y) const { return FAbbildung.YPixel(y, Height()); }
+    // World x of grid line k of the x grid (k = 0 at the origin), world y of line k of the y grid.
+    double xGitterlinie(std::int64_t k) const;
+    double yGitterlinie(std::int64_t k) const;
     // With the pen the canvas holds at the moment.
     void Linie(double x1, double y1, double x2, double y2);
 
-    double FxFaktor() const { return FxFaktorWert; }
-    double FyFaktor() const { return FyFaktorWert; }
+    double FxFaktor() const { return FAbbildung.xFaktor(); }
+    double FyFaktor() const { return FAbbildung.yFaktor(); }
 
 protected:
     virtual void ZeichneXGitter();
@@ -66,14 +71,9 @@ protected:
 private:
     void Geaendert();
 
-    double FxMax = 0;
-    double FyMax = 0;
-    double FxMin = 0;
-    double FyMin = 0;
+    Weltabbildung FAbbildung{0};
     double FxAchse = 0;
     double FyAchse = 0;
-    double FxFaktorWert = 0;
-    double FyFaktorWert = 0;
     bool FxGrid = false;
     bool FyGrid = false;
     double FxGridScale = 0;

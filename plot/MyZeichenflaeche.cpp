@@ -8,33 +8,12 @@
 
 using solar::Extended;
 
-namespace {
-
-// Halves go to the even neighbour. Beyond the 32-bit range a pixel is pinned to its nearer end,
-// far outside any control, where the canvas clips it anyway.
-std::int32_t Runde(double v) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(v))
-        return std::numeric_limits<std::int32_t>::min();
-    const double r = std::nearbyint(v);
-    if (r <= lo)
-        return std::numeric_limits<std::int32_t>::min();
-    if (r >= hi)
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(r);
-}
-
-} // namespace
-
 TMyZeichenflaeche::TMyZeichenflaeche(TPanel* parent) : TGraphicControl(nullptr) {
     FPen = std::make_unique<TPen>();
     FBrush = std::make_unique<TBrush>();
     FBrush->SetStyle(bsClear);
     SetWidth(200);
     SetHeight(100);
-    FxFaktorWert = 1;
-    FyFaktorWert = 1;
     // From the zero fields each of these is accepted: [-1, 1] x [-1, 1].
     SetxMax(1);
     SetyMax(1);
@@ -49,31 +28,23 @@ TMyZeichenflaeche::~TMyZeichenflaeche() {
 }
 
 void TMyZeichenflaeche::SetxMax(double x) {
-    if (x != FxMax && x > FxMin) {
-        FxMax = x;
+    if (FAbbildung.SetxMax(x))
         Update();
-    }
 }
 
 void TMyZeichenflaeche::SetyMax(double y) {
-    if (y != FyMax && y > FyMin) {
-        FyMax = y;
+    if (FAbbildung.SetyMax(y))
         Update();
-    }
 }
 
 void TMyZeichenflaeche::SetxMin(double x) {
-    if (x != FxMin && x < FxMax) {
-        FxMin = x;
+    if (FAbbildung.SetxMin(x))
         Update();
-    }
 }
 
 void TMyZeichenflaeche::SetyMin(double y) {
-    if (y != FyMin && y < FyMax) {
-        FyMin = y;
+    if (FAbbildung.SetyMin(y))
         Update();
-    }
 }
 
 void TMyZeichenflaeche::SetPen(const TPen& p) {
@@ -93,19 +64,7 @@ void TMyZeichenflaeche::Paint() {
     c.Pen().Assign(*FPen);
     c.Brush().Assign(*FBrush);
     c.Rectangle(0, 0, Width(), Height());
-    FxFaktorWert = (Extended(Width() - 20) / (Extended(FxMax) - Extended(FxMin))).ZuDouble();
-    FyFaktorWert = (Extended(Height() - 20) / (Extended(FyMax) - Extended(FyMin))).ZuDouble();
-}
-
-std::int32_t TMyZeichenflaeche::XPixel(double x) const {
-    const Extended v = (Extended(x) - Extended(FxMin)) * Extended(FxFaktorWert) + Extended(10);
-    return Runde(v.ZuDouble());
-}
-
-std::int32_t TMyZeichenflaeche::YPixel(double y) const {
-    const Extended v =
-        (Extended(FyMin) - Extended(y)) * Extended(FyFaktorWert) + Extended(Height()) - Extended(10);
-    return Runde(v.ZuDouble());
+    FAbbildung.Skaliere(Width(), Height());
 }
 
 void TMyZeichenflaeche::Linie(double x1, double y1, double x2, double y2) {

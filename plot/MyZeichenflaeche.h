@@ -7,20 +7,22 @@
 #include "TBrush.h"
 #include "TGraphicControl.h"
 #include "TPen.h"
+#include "Weltabbildung.h"
 
 #include <cstdint>
 #include <memory>
 
 class TMyZeichenflaeche : public TGraphicControl {
 public:
-    // The parent is joined after the control's own construction steps, as a window description does.
+    // The parent is joined last, so setting up the defaults repaints nothing; the first painting
+    // comes when the control is on its panel with all its properties.
     explicit TMyZeichenflaeche(TPanel* parent = nullptr);
     ~TMyZeichenflaeche() override;
 
-    double xMax() const { return FxMax; }
-    double yMax() const { return FyMax; }
-    double xMin() const { return FxMin; }
-    double yMin() const { return FyMin; }
+    double xMax() const { return FAbbildung.xMax(); }
+    double yMax() const { return FAbbildung.yMax(); }
+    double xMin() const { return FAbbildung.xMin(); }
+    double yMin() const { return FAbbildung.yMin(); }
     // A value that would empty the range, or that is already set, is refused without a word.
     virtual void SetxMax(double x);
     virtual void SetyMax(double y);
@@ -37,24 +39,19 @@ public:
     void Paint() override;
 
     // Pixel of a world coordinate, with the factors of the last painting.
-    std::int32_t XPixel(double x) const;
-    std::int32_t YPixel(double y) const;
+    std::int32_t XPixel(double x) const { return FAbbildung.XPixel(x); }
+    std::int32_t YPixel(double y) const { return FAbbildung.YPixel(y, Height()); }
 
     void Linie(double x1, double y1, double x2, double y2);
     // winkel in degrees, anticlockwise from the positive x direction, in world units.
     void PolarLinie(double x, double y, double winkel, double laenge);
     void Rechteck(double x1, double y1, double x2, double y2);
 
-    double FxFaktor() const { return FxFaktorWert; }
-    double FyFaktor() const { return FyFaktorWert; }
+    double FxFaktor() const { return FAbbildung.xFaktor(); }
+    double FyFaktor() const { return FAbbildung.yFaktor(); }
 
 private:
-    double FxMax = 0;
-    double FyMax = 0;
-    double FxMin = 0;
-    double FyMin = 0;
-    double FxFaktorWert = 0;
-    double FyFaktorWert = 0;
+    Weltabbildung FAbbildung{1};
     std::unique_ptr<TPen> FPen;
     std::unique_ptr<TBrush> FBrush;
 };

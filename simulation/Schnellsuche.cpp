@@ -71,7 +71,7 @@ void Kandidatenfolge::Weiter() {
 
 void Kandidatenfolge::Anhaengen(std::int32_t k, double x) {
     if (anzahl_ == MaxAbschnitte) {
-        anzahl_ = 0; // not reached for valid h and N; the caller then sweeps literally
+        anzahl_ = 0; // not reached for valid h and N; the caller then runs the stepped search
         return;
     }
     Abschnitt a{k, 1, 0, 0, 1.0};
@@ -128,12 +128,69 @@ std::int32_t Kandidatenfolge::ErsterUeber(Extended x) {
 
 namespace {
 
+// What the fast search needs to know about one of the two searches.
+struct Suchart {
+    double Zellzustand::*bereich; // the passes sweep [0, bereich]
+    std::int32_t ersteLaenge;     // candidates of the first pass, growing tenfold
+    // The residual as the stepped search evaluates it; it grows with the candidate.
+    double (*residuum)(const Zellzustand& z, double R, double x);
+    // A start right of the root for Newton's method on the target below.
+    Extended (*start)(const Zellzustand& z, Extended R);
+    // The residual plus the tolerance in extended precision, and its derivative.
+    std::pair<Extended, Extended> (*ziel)(const Zellzustand& z, Extended R, Extended x);
+    // The exact root, when even the longest pass misses the band.
+    double (*wurzel)(const Zellzustand& z, double R);
+    // The stepped search itself, for the loads whose candidates this form cannot follow.
+    double (*stufen)(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN);
+};
+
+constexpr Suchart Stromsuche{
+    &Zellzustand::Ik,
+    100000,
+    ResiduumStrom,
+    // Right of the root: where the load alone, or the diode alone, would bring the residual to -tol.
+    [](const Zellzustand& z, Extended R) {
+        const Extended Ik = z.Ik;
+        const Extended I0 = z.I0;
+        return Min(Ik - I0 * Expm1(Toleranz / UT), (UT * Log1p(Ik / I0) - Toleranz) / R);
+    },
+    [](const Zellzustand& z, Extended R, Extended b) {
+        const Extended Ik = z.Ik;
+        const Extended I0 = z.I0;
+        return std::pair{R * b - UT * Log((Ik - b) / I0 + Extended::Eins()) + Toleranz,
+                         R + UT / (Ik - b + I0)};
+    },
+    WurzelStrom,
+    BerechneStromStufen,
+};
+
+constexpr Suchart Spannungssuche{
+    &Zellzustand::UL,
+    10000,
+    ResiduumSpannung,
+    [](const Zellzustand& z, Extended R) {
+        const Extended Ik = z.Ik;
+        const Extended I0 = z.I0;
+        return Min(R * (Ik - Toleranz), UT * Log1p((Ik - Toleranz) / I0));
+    },
+    [](const Zellzustand& z, Extended R, Extended u) {
+        const Extended Ik = z.Ik;
+        const Extended I0 = z.I0;
+        const Extended e = Exp(u / UT);
+        return std::pair{u / R - (Ik - I0 * (e - Extended::Eins())) + Toleranz,
+                         Extended::Eins() / R + I0 / UT * e};
+    },
+    WurzelSpannung,
+    BerechneSpannungStufen,
+};
+
 // Where the residual reaches -tol, by Newton's method in extended precision. Both residuals are convex
 // and increasing, so iterates that start at or right of the root descend onto it. Only a guess for
 // the passes, which check their candidates themselves.
-template <class Ziel> Extended Bandanfang(Extended x, Ziel ziel, std::uint64_t& auswertungen) {
+Extended Bandanfang(const Suchart& art, const Zellzustand& z, Extended R, std::uint64_t& auswertungen) {
+    Extended x = art.start(z, R);
     for (int i = 0; i < 100; ++i) {
-        const auto [f, df] = ziel(x);
+        const auto [f, df] = art.ziel(z, R, x);
         ++auswertungen;
         const Extended weiter = x - f / df;
         if (!weiter.IstEndlich())
@@ -147,81 +204,117 @@ template <class Ziel> Extended Bandanfang(Extended x, Ziel ziel, std::uint64_t& 
     return x;
 }
 
-// The stepped search's passes. Within a pass the residual grows with the candidate (its exact rise
-// between neighbouring candidates exceeds its evaluation error by many orders of magnitude), so the
-// band |r| < tol is hit, if at all, by the first candidate whose residual is not at or below -tol.
-// That candidate is looked for next to the guess, then by galloping and bisection.
-template <class Residuum, class Ziel, class Wurzel, class Stufen>
-double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum residuum, Extended start,
-                    Ziel ziel, Wurzel wurzel, Stufen stufen, SuchStatistik* stat) {
-    SuchStatistik s;
-    std::uint64_t echte = 0;
-    const Extended anfang = Bandanfang(start, ziel, echte);
-    for (s.Durchlaeufe = 1;; ++s.Durchlaeufe) {
-        const double h = (Extended(bereich) / Extended(N)).ZuDouble();
-        Kandidatenfolge folge(h, N);
-        if (!folge.Gueltig())
-            return stufen();
-        const bool letzter = N > maxN / 10;
-        const std::int32_t erster = s.Durchlaeufe == 1 ? 0 : 1;
+// One pass of the stepped search, candidates erster..N of step h. Within a pass the residual grows
+// with the candidate (its exact rise between neighbouring candidates exceeds its evaluation error by
+// many orders of magnitude), so the band |r| < tol is hit, if at all, by the first candidate whose
+// residual is not at or below -tol. That candidate is looked for next to the guess, then by galloping
+// and bisection between two bounds: lo is known below the band (or before the pass), hi known not
+// below it (or after the pass).
+class Durchlauf {
+public:
+    Durchlauf(const Suchart& art, const Zellzustand& z, double R, double h, std::int32_t N,
+              std::int32_t erster)
+        : art_(art), z_(z), R_(R), folge_(h, N), N_(N), erster_(erster), lo_(erster - 1), hi_(N + 1) {}
 
-        // lo: known below the band (or before the pass); hi: known not below it (or after the pass).
-        std::int32_t lo = erster - 1;
-        std::int32_t hi = N + 1;
-        double rHi = 0.0;
-        const auto pruefe = [&](std::int32_t k) {
-            const double r = residuum(folge[k]);
-            ++echte;
-            if (Extended(r) <= -Toleranz) {
-                lo = k;
-            } else {
-                hi = k;
-                rHi = r;
-            }
-        };
-        const std::int32_t tipp = anfang.IstNaN() ? erster : folge.ErsterUeber(anfang);
-        if (tipp > lo && tipp < hi)
-            pruefe(tipp);
-        const bool abwaerts = hi <= tipp;
-        for (std::int64_t weite = 1; hi - lo > 1; weite *= 2) {
-            const std::int64_t k = abwaerts ? hi - weite : lo + weite;
-            if (k <= lo || k >= hi)
+    // False when the candidates cannot be followed; the stepped search must then run.
+    bool Gueltig() const { return folge_.Gueltig(); }
+
+    // Narrows lo and hi down to neighbours, starting at the first candidate above the guess.
+    void Suche(Extended anfang) {
+        const std::int32_t tipp = anfang.IstNaN() ? erster_ : folge_.ErsterUeber(anfang);
+        if (tipp > lo_ && tipp < hi_)
+            Pruefe(tipp);
+        const bool abwaerts = hi_ <= tipp;
+        for (std::int64_t weite = 1; hi_ - lo_ > 1; weite *= 2) {
+            const std::int64_t k = abwaerts ? hi_ - weite : lo_ + weite;
+            if (k <= lo_ || k >= hi_)
                 break;
-            pruefe(static_cast<std::int32_t>(k));
-            if (abwaerts ? lo == k : hi == k)
+            Pruefe(static_cast<std::int32_t>(k));
+            if (abwaerts ? lo_ == k : hi_ == k)
                 break;
         }
-        while (hi - lo > 1)
-            pruefe(lo + (hi - lo) / 2);
-        if (!folge.Gueltig())
-            return stufen();
+        while (hi_ - lo_ > 1)
+            Pruefe(lo_ + (hi_ - lo_) / 2);
+    }
 
-        if (hi <= N && Abs(Extended(rHi)) < Toleranz) {
-            s.Auswertungen += static_cast<std::uint64_t>(hi - erster + 1);
-            double x;
-            if (hi == N && !letzter) {
+    // After Suche: whether a candidate of this pass lies in the band, and which.
+    bool Getroffen() const { return hi_ <= N_ && Abs(Extended(rHi_)) < Toleranz; }
+    std::int32_t Treffer() const { return hi_; }
+    double Kandidat(std::int32_t k) { return folge_[k]; }
+    std::uint64_t Auswertungen() const { return auswertungen_; }
+
+private:
+    // Tests candidate k: at or below -tol it lies below the band, else it is the new upper bound.
+    void Pruefe(std::int32_t k) {
+        const double r = art_.residuum(z_, R_, folge_[k]);
+        ++auswertungen_;
+        if (Extended(r) <= -Toleranz) {
+            lo_ = k;
+        } else {
+            hi_ = k;
+            rHi_ = r;
+        }
+    }
+
+    const Suchart& art_;
+    const Zellzustand& z_;
+    double R_;
+    Kandidatenfolge folge_;
+    std::int32_t N_;
+    std::int32_t erster_;
+    std::int32_t lo_;
+    std::int32_t hi_;
+    double rHi_ = 0.0;
+    std::uint64_t auswertungen_ = 0;
+};
+
+// The stepped search's passes, each decided by a Durchlauf; the same results and statistics.
+double Schnellsuche(const Suchart& art, const Zellzustand& z, double R, SuchStatistik* stat,
+                    std::int32_t maxN) {
+    // A negative load reverses the ordering the search relies on; the callers never pass one.
+    if (std::signbit(R) && !std::isnan(R))
+        return art.stufen(z, R, stat, maxN);
+    SuchStatistik s;
+    std::uint64_t echte = 0;
+    const Extended anfang = Bandanfang(art, z, R, echte);
+    const auto fertig = [&](double x) {
+        s.EchteAuswertungen = echte;
+        if (stat)
+            *stat = s;
+        return x;
+    };
+    const double bereich = z.*art.bereich;
+    std::int32_t N = art.ersteLaenge;
+    for (s.Durchlaeufe = 1;; ++s.Durchlaeufe) {
+        const double h = (Extended(bereich) / Extended(N)).ZuDouble();
+        const std::int32_t erster = s.Durchlaeufe == 1 ? 0 : 1;
+        Durchlauf d(art, z, R, h, N, erster);
+        if (!d.Gueltig())
+            return art.stufen(z, R, stat, maxN);
+        d.Suche(anfang);
+        if (!d.Gueltig())
+            return art.stufen(z, R, stat, maxN);
+        echte += d.Auswertungen();
+        const bool letzter = N > maxN / 10;
+
+        if (d.Getroffen()) {
+            const std::int32_t k = d.Treffer();
+            s.Auswertungen += static_cast<std::uint64_t>(k - erster + 1);
+            if (k == N && !letzter) {
                 // The last candidate is tested after the refinement: the new pass's first step is returned.
                 ++s.Durchlaeufe;
                 s.Akzeptiert = 0.0;
                 s.Index = 0;
-                x = (Extended(bereich) / Extended(N * 10)).ZuDouble();
-            } else {
-                s.Akzeptiert = folge[hi];
-                s.Index = hi;
-                x = Schritt(s.Akzeptiert, h);
+                return fertig((Extended(bereich) / Extended(N * 10)).ZuDouble());
             }
-            s.EchteAuswertungen = echte;
-            if (stat)
-                *stat = s;
-            return x;
+            s.Akzeptiert = d.Kandidat(k);
+            s.Index = k;
+            return fertig(Schritt(s.Akzeptiert, h));
         }
         s.Auswertungen += static_cast<std::uint64_t>(N - erster + 1);
         if (letzter) {
             s.Rueckfall = true;
-            s.EchteAuswertungen = echte;
-            if (stat)
-                *stat = s;
-            return wurzel();
+            return fertig(art.wurzel(z, R));
         }
         N *= 10;
     }
@@ -230,38 +323,11 @@ double Schnellsuche(double bereich, std::int32_t N, std::int32_t maxN, Residuum 
 } // namespace
 
 double BerechneStromSchnell(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
-    // A negative load reverses the ordering the search relies on; the callers never pass one.
-    if (std::signbit(R) && !std::isnan(R))
-        return BerechneStromStufen(z, R, stat, maxN);
-    const Extended Ik = z.Ik;
-    const Extended I0 = z.I0;
-    const Extended RL = R;
-    // Right of the root: where the load alone, or the diode alone, would bring the residual to -tol.
-    const Extended start = Min(Ik - I0 * Expm1(Toleranz / UT), (UT * Log1p(Ik / I0) - Toleranz) / RL);
-    return Schnellsuche(
-        z.Ik, 100000, maxN, [&](double b) { return ResiduumStrom(z, R, b); }, start,
-        [&](Extended b) {
-            return std::pair{RL * b - UT * Log((Ik - b) / I0 + Extended::Eins()) + Toleranz,
-                             RL + UT / (Ik - b + I0)};
-        },
-        [&] { return WurzelStrom(z, R); }, [&] { return BerechneStromStufen(z, R, stat, maxN); }, stat);
+    return Schnellsuche(Stromsuche, z, R, stat, maxN);
 }
 
 double BerechneSpannungSchnell(const Zellzustand& z, double R, SuchStatistik* stat, std::int32_t maxN) {
-    if (std::signbit(R) && !std::isnan(R))
-        return BerechneSpannungStufen(z, R, stat, maxN);
-    const Extended Ik = z.Ik;
-    const Extended I0 = z.I0;
-    const Extended RL = R;
-    const Extended start = Min(RL * (Ik - Toleranz), UT * Log1p((Ik - Toleranz) / I0));
-    return Schnellsuche(
-        z.UL, 10000, maxN, [&](double u) { return ResiduumSpannung(z, R, u); }, start,
-        [&](Extended u) {
-            const Extended e = Exp(u / UT);
-            return std::pair{u / RL - (Ik - I0 * (e - Extended::Eins())) + Toleranz,
-                             Extended::Eins() / RL + I0 / UT * e};
-        },
-        [&] { return WurzelSpannung(z, R); }, [&] { return BerechneSpannungStufen(z, R, stat, maxN); }, stat);
+    return Schnellsuche(Spannungssuche, z, R, stat, maxN);
 }
 
 } // namespace solar

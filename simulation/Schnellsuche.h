@@ -15,7 +15,7 @@ namespace solar {
 // While x stays in one binade [2^E, 2^(E+1)) and x + h stays below 2^(E+1), a step adds a multiple
 // of the double ulp u that depends only on h and on the parity of x/u (ties to even after the first
 // rounding to 64 bits). After one such step x/u is even, or the parity does not matter, so from then
-// on the increment is constant. Steps that reach the next binade are taken literally. The sequence
+// on the increment is constant. Steps that reach the next binade are taken one by one. The sequence
 // thus falls into at most two pieces per binade, found with a few literal steps each.
 class Kandidatenfolge {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The stepped search for the operating point, literally as the program has always done it.
-// It is the reference: slow for small loads, but every other form must give the same bits.
+// The stepped search for the operating point: every candidate of a pass tested in turn, passes
+// refined tenfold. It is the reference: slow for small loads, but every other form must give the same bits.
 
 #include "Zelle.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window system's named colours, as 0xRRGGBB.
+// The named colours of the window's layout and drawing, as 0xRRGGBB.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points, sizes, rectangles and regions in pixels. A rectangle's Right and Bottom are its last column
-// and row, so Right() == Left() + Width() - 1, as the desktop toolkit counts them.
+// and row, so Right() == Left() + Width() - 1: both ends belong to the rectangle.
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A drawing surface over the pixels of an image, with the window system's pixel rules:
+// A drawing surface over the pixels of an image, with one set of pixel rules for every backend:
 // lines leave out their end pixel, rectangles leave out their right and bottom edge, hatched
 // brushes paint only their hatch lines. Everything but the glyphs of text is rasterised here.
 

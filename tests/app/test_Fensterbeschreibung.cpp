@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window built from resources/Form_Main.layout is the window the program always had: every
-// control in its place with its size, font, colours, texts, tooltip and read-only flag, in its
-// painting and tab order. The expected values are those the layout was written by hand with before.
+// The window built from resources/Form_Main.layout is the program's window: every control in its
+// place with its size, font, colours, texts, tooltip and read-only flag, in its painting and tab
+// order. The expected values are written out here, apart from the layout, so a slip in either shows.
 #include "Fensterbeschreibung.h"
 #include "Fensterprobe.h"
 #include "MyKoordinatensystem.h"

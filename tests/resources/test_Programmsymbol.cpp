@@ -8,7 +8,7 @@
 
 namespace {
 
-// The classic 16-colour palette of the window system.
+// The 16 colours of the classic 4-bit palette: all the icon may use.
 const std::set<QRgb> klassischePalette = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
