@@ -70,6 +70,21 @@ mergeInto(LibraryManager.library, {
         k.height = zh + 'px';
       }
     },
+    platziere: function(stil, x, y, b, h) {
+      stil.left = x + 'px';
+      stil.top = y + 'px';
+      stil.width = b + 'px';
+      stil.height = h + 'px';
+    },
+    // A canvas holding b×h RGBA pixels of the C++ heap.
+    leinwandAus: function(pixel, b, h) {
+      var c = document.createElement('canvas');
+      c.width = b;
+      c.height = h;
+      var daten = new Uint8ClampedArray(HEAPU8.buffer, pixel, b * h * 4).slice();
+      c.getContext('2d').putImageData(new ImageData(daten, b, h), 0, 0);
+      return c;
+    },
     // Whole device pixels per image pixel: the window is scaled so that one of its pixels covers a
     // whole number of screen pixels, which keeps the diagram sharp when zoomed or on dense screens.
     skaliere: function() {
@@ -275,11 +290,7 @@ mergeInto(LibraryManager.library, {
     var e = Seite.elemente[id];
     if (!e || e.art === Seite.FORM)
       return;
-    var s = e.haupt.style;
-    s.left = x + 'px';
-    s.top = y + 'px';
-    s.width = b + 'px';
-    s.height = h + 'px';
+    Seite.platziere(e.haupt.style, x, y, b, h);
     if (e.leinwand) {
       e.leinwand.width = Math.max(0, b);
       e.leinwand.height = Math.max(0, h);
@@ -395,14 +406,7 @@ mergeInto(LibraryManager.library, {
 
   solar_symbol__deps: ['$Seite'],
   solar_symbol: function(pixel, b, h) {
-    var url = '';
-    if (b > 0 && h > 0) {
-      var c = document.createElement('canvas');
-      c.width = b;
-      c.height = h;
-      c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, b * h * 4).slice(), b, h), 0, 0);
-      url = c.toDataURL('image/png');
-    }
+    var url = b > 0 && h > 0 ? Seite.leinwandAus(pixel, b, h).toDataURL('image/png') : '';
     var fenster = document.getElementById('fenster');
     var bild = fenster.querySelector('.titelleiste img');
     bild.hidden = !url;
@@ -424,11 +428,7 @@ mergeInto(LibraryManager.library, {
     var r = e.haupt.querySelector('.rahmen').style;
     r.width = (b + 2 * rand) + 'px';
     r.height = (h + 2 * rand) + 'px';
-    var c = e.behaelter.style;
-    c.left = rand + 'px';
-    c.top = rand + 'px';
-    c.width = b + 'px';
-    c.height = h + 'px';
+    Seite.platziere(e.behaelter.style, rand, rand, b, h);
   },
 
   // Positive tab indices in the window's order; the browser keeps a radio group's place itself.
@@ -690,11 +690,7 @@ mergeInto(LibraryManager.library, {
     var e = Seite.elemente[id];
     if (!e)
       return;
-    var s = e.beschriftung.style;
-    s.left = x + 'px';
-    s.top = y + 'px';
-    s.width = b + 'px';
-    s.height = h + 'px';
+    Seite.platziere(e.beschriftung.style, x, y, b, h);
   },
 
   // The width a text needs in the font of an element (or of its label).
@@ -715,10 +711,7 @@ mergeInto(LibraryManager.library, {
     e.glyphe.textContent = '';
     if (b <= 0 || h <= 0)
       return;
-    var c = document.createElement('canvas');
-    c.width = b;
-    c.height = h;
-    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, b * h * 4).slice(), b, h), 0, 0);
+    var c = Seite.leinwandAus(pixel, b, h);
     c.style.width = '16px';
     c.style.height = '16px';
     e.glyphe.appendChild(c);
