@@ -26,12 +26,30 @@ mergeInto(LibraryManager.library, {
       var e = Seite.elemente[id];
       return e ? (e.behaelter || e.haupt) : document.body;
     },
+    // Text metrics by font and text: setting a canvas font is slow, and the window asks for the same
+    // few texts again and again.
+    masse: {},
+    // The glyphs' coverage of the labels, which are painted again and again with the same texts.
+    masken: {},
     messen: function(css, text) {
+      var schluessel = css + '\n' + text;
+      var m = Seite.masse[schluessel];
+      if (m)
+        return m;
       if (!Seite.messer)
         Seite.messer = document.createElement('canvas').getContext('2d');
-      var m = Seite.messer;
-      m.font = css;
-      return m.measureText(text);
+      if (Seite.messFont !== css) {
+        Seite.messer.font = css;
+        Seite.messFont = css;
+      }
+      var r = Seite.messer.measureText(text);
+      m = {
+        breite: r.width,
+        ober: r.fontBoundingBoxAscent === undefined ? r.actualBoundingBoxAscent : r.fontBoundingBoxAscent,
+        unter: r.fontBoundingBoxDescent === undefined ? r.actualBoundingBoxDescent : r.fontBoundingBoxDescent,
+      };
+      Seite.masse[schluessel] = m;
+      return m;
     },
     // A caption with & before its access key: the key underlined, && a literal ampersand.
     beschrifte: function(ziel, text) {
@@ -312,6 +330,7 @@ mergeInto(LibraryManager.library, {
     if (e.beschriftung)
       e.beschriftung.hidden = !ja;
     if (e.art === Seite.FORM && ja) {
+      performance.mark('solar-fenster-gezeigt');
       document.getElementById('beendet').hidden = true;
       Seite.skaliere();
       if (Seite.fokusNachZeigen) {
@@ -700,7 +719,7 @@ mergeInto(LibraryManager.library, {
     if (!e)
       return 0;
     var ziel = beschriftung ? e.beschriftung : e.haupt;
-    return Math.ceil(Seite.messen(ziel.style.font || '13px sans-serif', ziel.textContent).width);
+    return Math.ceil(Seite.messen(ziel.style.font || '13px sans-serif', ziel.textContent).breite);
   },
 
   solar_glyphe__deps: ['$Seite'],
@@ -721,31 +740,38 @@ mergeInto(LibraryManager.library, {
   solar_text_mass__deps: ['$Seite'],
   solar_text_mass: function(css, text, aus) {
     var m = Seite.messen(UTF8ToString(css), UTF8ToString(text));
-    var ober = m.fontBoundingBoxAscent, unter = m.fontBoundingBoxDescent;
-    HEAP32[aus >> 2] = Math.ceil(ober === undefined ? m.actualBoundingBoxAscent : ober);
-    HEAP32[(aus >> 2) + 1] = Math.ceil(unter === undefined ? m.actualBoundingBoxDescent : unter);
-    return Math.round(m.width);
+    HEAP32[aus >> 2] = Math.ceil(m.ober);
+    HEAP32[(aus >> 2) + 1] = Math.ceil(m.unter);
+    return Math.round(m.breite);
   },
 
   // How much of each pixel of a b×h box the glyphs cover (0 to 255), the text starting at (links, grundlinie).
   solar_text_maske__deps: ['$Seite'],
   solar_text_maske: function(css, text, aus, b, h, links, grundlinie) {
-    if (!Seite.maler) {
-      Seite.maler = document.createElement('canvas');
+    var f = UTF8ToString(css), t = UTF8ToString(text);
+    var schluessel = [f, t, b, h, links, grundlinie].join('\n');
+    var maske = Seite.masken[schluessel];
+    if (!maske) {
+      if (!Seite.maler)
+        Seite.maler = document.createElement('canvas');
+      var c = Seite.maler;
+      // Setting the size clears the canvas and its state.
+      c.width = b;
+      c.height = h;
+      var g = c.getContext('2d', {willReadFrequently: true});
+      g.font = f;
+      g.fillStyle = '#000';
+      g.textBaseline = 'alphabetic';
+      g.fillText(t, links, grundlinie);
+      var d = g.getImageData(0, 0, b, h).data;
+      maske = new Uint8Array(b * h);
+      for (var i = 0; i < b * h; ++i)
+        maske[i] = d[4 * i + 3];
+      Seite.masken[schluessel] = maske;
     }
-    var c = Seite.maler;
-    c.width = b;
-    c.height = h;
-    var g = c.getContext('2d', {willReadFrequently: true});
-    g.clearRect(0, 0, b, h);
-    g.font = UTF8ToString(css);
-    g.fillStyle = '#000';
-    g.textBaseline = 'alphabetic';
-    g.fillText(UTF8ToString(text), links, grundlinie);
-    var d = g.getImageData(0, 0, b, h).data;
-    for (var i = 0; i < b * h; ++i)
-      HEAPU8[aus + i] = d[4 * i + 3];
+    HEAPU8.set(maske, aus);
   },
+
 
   solar_fehler__deps: ['$Seite'],
   solar_fehler: function(titel, text) {
@@ -768,6 +794,7 @@ mergeInto(LibraryManager.library, {
 
   solar_seite_bereit__deps: ['$Seite'],
   solar_seite_bereit: function() {
+    performance.mark('solar-programmstart');
     window.solarMessung = {zeichnungen: 0, letzteZeichnung: 0, erstesDiagramm: 0};
     window.addEventListener('resize', Seite.skaliere);
     // Alt and a button's underlined letter press it in every browser; the letter is taken from the key's
