@@ -4,6 +4,7 @@
 // always agree with the cell simulation.
 
 #include "Arbeitspunkt.h"
+#include "Fensterprobe.h"
 #include "Lasttabelle.h"
 #include "MyZeichenflaeche.h"
 #include "QtBackend.h"
@@ -39,34 +40,18 @@ using platform::qt::Widget;
 
 namespace {
 
-class FeindlicheEingaben : public ::testing::Test {
+class FeindlicheEingaben : public Fensterprobe {
 protected:
     void SetUp() override {
+        Fensterprobe::SetUp();
         TAnwendung::SetFehleranzeige([this](const std::string&, const std::string& text) {
             fehlerboxen << QString::fromStdString(text);
         });
-        form = std::make_unique<TForm_Main>();
-        form->Show();
-        QApplication::setActiveWindow(Widget(form.get()));
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        form.reset();
-        TAnwendung::SetFehleranzeige({});
     }
 
-    QImage Bild() const { return qt::AlsQImage(form->Panel_Graph->Image()); }
-    std::vector<std::string> Felder() const {
-        return {Widget(form->LabeledEdit_R)->text().toStdString(),
-                Widget(form->LabeledEdit_U)->text().toStdString(),
-                Widget(form->LabeledEdit_I)->text().toStdString(),
-                Widget(form->LabeledEdit_P)->text().toStdString()};
-    }
-    static std::vector<std::string> Als(const solar::Feldtexte& t) { return {t.R, t.U, t.I, t.P}; }
-
-    void Tippe(const QString& text) {
-        Widget(form->LabeledEdit_R)->setText(text);
-        QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
+    static std::vector<QString> Als(const solar::Feldtexte& t) {
+        return {QString::fromStdString(t.R), QString::fromStdString(t.U), QString::fromStdString(t.I),
+                QString::fromStdString(t.P)};
     }
 
     // The middle of the track bar's handle if it stood at the given position.
@@ -121,7 +106,6 @@ protected:
         EXPECT_TRUE(fehlerboxen.isEmpty()) << wo << ": " << fehlerboxen.join(" | ").toStdString();
     }
 
-    std::unique_ptr<TForm_Main> form;
     QStringList fehlerboxen;
 };
 
@@ -201,7 +185,7 @@ TEST_F(FeindlicheEingaben, TabelleImFeldR) {
         qt::Item(form->RadioGroup_Beleuchtung, stufe)->click();
         form->TrackBar_Last->SetPosition(18);
         for (const Getippt& g : Tabelle) {
-            const std::vector<std::string> vorher = Felder();
+            const std::vector<QString> vorher = Felder();
             const QImage bildVorher = Bild();
             const TUnitMainZustand zustand = form->Zustand();
             const std::string mpp = Widget(form->LabeledEdit_MPP)->text().toStdString();
@@ -213,7 +197,7 @@ TEST_F(FeindlicheEingaben, TabelleImFeldR) {
             const std::optional<double> R = solar::LeseZahl(imFeld, ",");
             EXPECT_EQ(R.has_value(), g.lesbar) << g.art;
             if (!R) {
-                EXPECT_EQ(Felder(), (std::vector<std::string>{"Fehler !", vorher[1], vorher[2], vorher[3]}))
+                EXPECT_EQ(Felder(), (std::vector<QString>{"Fehler !", vorher[1], vorher[2], vorher[3]}))
                     << g.art;
                 EXPECT_EQ(Bild(), bildVorher) << g.art;
             } else {

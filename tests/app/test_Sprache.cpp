@@ -4,6 +4,8 @@
 
 #include "QtBackend.h"
 #include "TLabeledEdit.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
 #include "Unit_Main.h"
 
 #include <QApplication>
@@ -59,5 +61,34 @@ INSTANTIATE_TEST_SUITE_P(Fenster, FensterSprache,
                                          SprachFall{"en_GB.UTF-8", "", "0.77", "Fehler !", "", "0,4"},
                                          SprachFall{"C", "de_DE.UTF-8", "0.77", "0.4", "0.52", "0.4"},
                                          SprachFall{"", "", "0.77", "0.4", "0.52", "0.4"}));
+
+// With "." as separator every field the window writes uses it: track bar, MPP and level fields.
+TEST_F(FensterSprache, PunktAlsTrennerInAllenFeldern) {
+    setenv("LC_ALL", "C", 1);
+    unsetenv("LANG");
+    TForm_Main form;
+    form.Show();
+    QApplication::processEvents();
+    auto text = [](const TLabeledEdit* f) { return platform::qt::Widget(f)->text(); };
+    form.TrackBar_Last->SetPosition(11);
+    EXPECT_EQ(text(form.LabeledEdit_R), "0.51");
+    EXPECT_EQ(text(form.LabeledEdit_U), "0.64");
+    EXPECT_EQ(text(form.LabeledEdit_I), "1.25");
+    EXPECT_EQ(text(form.LabeledEdit_P), "0.8");
+    EXPECT_EQ(text(form.LabeledEdit_MPP), "0.8");
+    platform::qt::Item(form.RadioGroup_Beleuchtung, 1)->click();
+    EXPECT_EQ(text(form.LabeledEdit_UL), "0.75");
+    EXPECT_EQ(text(form.LabeledEdit_Ik), "1.2");
+    EXPECT_EQ(text(form.LabeledEdit_MPP), "0");
+    form.TrackBar_Last->SetPosition(12);
+    EXPECT_EQ(text(form.LabeledEdit_MPP), "0.72");
+    // A typed comma is no number here; the shown figures stay.
+    const QString u = text(form.LabeledEdit_U);
+    QLineEdit* r = platform::qt::Widget(form.LabeledEdit_R);
+    r->setText("0,4");
+    QTest::mouseDClick(r, Qt::LeftButton);
+    EXPECT_EQ(r->text(), "Fehler !");
+    EXPECT_EQ(text(form.LabeledEdit_U), u);
+}
 
 } // namespace

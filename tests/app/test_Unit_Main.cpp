@@ -74,7 +74,7 @@ TEST_F(FensterTest, StartZustand) {
     EXPECT_EQ(z.Zelle.UL, 0.77);
     EXPECT_EQ(z.Zelle.Ik, 1.3);
     EXPECT_EQ(z.Zelle.PMpp, 0.8);
-    EXPECT_EQ(z.Zelle.I0, solar::ZustandDerStufe(0).I0);
+    EXPECT_EQ(z.Zelle.I0, 0x1.85cfb12e48976p-28);
     EXPECT_EQ(z.RLast[0], 0.0);
     EXPECT_EQ(z.RLast[29], 820.0);
 
@@ -109,7 +109,7 @@ TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
     EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
     const TUnitMainZustand& z = form->Zustand();
     EXPECT_EQ(z.Zelle.PMpp, 0.4);
-    EXPECT_EQ(z.Zelle.I0, solar::ZustandDerStufe(3).I0);
+    EXPECT_EQ(z.Zelle.I0, 0x1.295f828f2fba4p-24);
     EXPECT_EQ(z.IAlt, 0.0);
     EXPECT_EQ(z.UAlt, 0.65);
     EXPECT_EQ(z.RAlt, 0.001);
@@ -121,7 +121,7 @@ TEST_F(FensterTest, StufenwechselBeiSchieberAufDreissig) {
 
     // Back to "1": the start values, bit for bit.
     Stufe(0);
-    EXPECT_EQ(form->Zustand().Zelle.I0, solar::ZustandDerStufe(0).I0);
+    EXPECT_EQ(form->Zustand().Zelle.I0, 0x1.85cfb12e48976p-28);
     EXPECT_EQ(form->Zustand().Zelle.UL, 0.77);
 }
 
@@ -162,49 +162,45 @@ TEST_F(FensterTest, StufenwechselSonstLaeuftSchieberVerschachteltBei820) {
     EXPECT_EQ(Pixel(150, 150), clRed);
 }
 
-struct Zeile1 {
-    int position;
-    const char* R;
-    const char* U;
-    const char* I;
-    const char* P;
-};
-
-TEST_F(FensterTest, PositionstabelleStufe1PerTasteUndProgramm) {
-    const Zeile1 tabelle[] = {
-        {1, "0", "0", "1,3", "0"},           {2, "0,22", "0,29", "1,3", "0,37"},
-        {5, "0,3", "0,39", "1,3", "0,51"},   {8, "0,39", "0,51", "1,3", "0,66"},
-        {9, "0,43", "0,56", "1,29", "0,72"}, {11, "0,51", "0,64", "1,25", "0,8"},
-        {12, "0,56", "0,67", "1,19", "0,8"}, {18, "1", "0,74", "0,74", "0,54"},
-        {20, "3,3", "0,76", "0,23", "0,18"}, {29, "330", "0,77", "0", "0"},
-        {30, "unendlich", "0,77", "0", "0"},
+// The whole table of level "1" is the simulation's to check; here two rows prove the wiring of key and
+// program to the fields.
+TEST_F(FensterTest, SchieberPerTasteUndProgrammFuelltDieFelder) {
+    struct Zeile {
+        int position;
+        std::vector<QString> felder; // R, U, I, P
+    };
+    const Zeile tabelle[] = {
+        {11, {"0,51", "0,64", "1,25", "0,8"}},
+        {18, {"1", "0,74", "0,74", "0,54"}},
     };
     // By keyboard: Home goes to position 1, then single steps to the right.
     Taste(Qt::Key_Home);
+    EXPECT_EQ(Felder(), (std::vector<QString>{"0", "0", "1,3", "0"}));
     int jetzt = 1;
-    for (const Zeile1& z : tabelle) {
+    for (const Zeile& z : tabelle) {
         Taste(Qt::Key_Right, z.position - jetzt);
         jetzt = z.position;
         ASSERT_EQ(form->TrackBar_Last->Position(), z.position);
-        EXPECT_EQ(Felder(), (std::vector<QString>{z.R, z.U, z.I, z.P})) << "Position " << z.position;
+        EXPECT_EQ(Felder(), z.felder) << "Position " << z.position;
     }
+    Taste(Qt::Key_End);
+    EXPECT_EQ(Felder(), (std::vector<QString>{"unendlich", "0,77", "0", "0"}));
     // By the program, in reverse order.
     for (auto it = std::rbegin(tabelle); it != std::rend(tabelle); ++it) {
-        form->TrackBar_Last->SetPosition(it->position == 30 ? 29 : it->position);
         form->TrackBar_Last->SetPosition(it->position);
-        EXPECT_EQ(Felder(), (std::vector<QString>{it->R, it->U, it->I, it->P}))
-            << "Position " << it->position;
+        EXPECT_EQ(Felder(), it->felder) << "Position " << it->position;
     }
 }
 
-TEST_F(FensterTest, MppPositionenAllerStufen) {
+// Which positions reach the maximum is the simulation's table; the window's part is that the MPP field
+// keeps the value once reached, until the level changes.
+TEST_F(FensterTest, MppFeldBleibtGefuelltBisZumStufenwechsel) {
     struct Fall {
         int stufe;
         std::vector<int> positionen;
         const char* text;
     };
-    const Fall faelle[] = {{0, {11, 12}, "0,8"}, {1, {12}, "0,72"}, {2, {14}, "0,5"},
-                           {3, {15}, "0,4"},     {4, {19}, "0,11"}, {5, {20}, "0,03"}};
+    const Fall faelle[] = {{0, {11, 12}, "0,8"}, {4, {19}, "0,11"}};
     for (const Fall& f : faelle) {
         Stufe(f.stufe == 0 ? 1 : 0);
         Stufe(f.stufe);
@@ -325,14 +321,11 @@ struct Getippt {
 };
 
 TEST_F(FensterTest, GetippteLasten) {
+    // The texts of every typed load are the simulation's table; here one row of each kind of drawing.
     const Getippt faelle[] = {
-        {"0,4", {"0,4", "0,52", "1,3", "0,67"}, true},
-        {"0,123", {"0,12", "0,16", "1,3", "0,21"}, true},
         {"2", {"2", "0,76", "0,38", "0,29"}, true},
-        {"0,615", {"0,61", "", "", ""}, true},
         {"0,5555", {"0,56", "", "", "0,8"}, true},
         {"820", {"unendlich", "0,77", "0", "0"}, false},
-        {"1000", {"unendlich", "0,77", "0", "0"}, false},
         {"0", {"0", "0", "1,3", "0"}, false},
         {"0,001", {"0", "0", "1,3", "0"}, true},
         {"-1", {QString::fromUtf8("Möglich !"), "Du Idiot !", "Keine", QString::fromUtf8("Lösung")}, false},
@@ -360,7 +353,8 @@ TEST_F(FensterTest, UnlesbarerTextZeigtFehlerUndSonstNichts) {
     const auto vorher = Felder();
     const QImage bildVorher = Bild();
     const TUnitMainZustand zustand = form->Zustand();
-    for (const char* text : {"abc", "", "0.5", "1.000,5", "unendlich"}) {
+    // Which texts the number reader rejects is its own table; here two of them reach the window.
+    for (const char* text : {"abc", "0.5"}) {
         Tippe(QString::fromUtf8(text));
         EXPECT_EQ(Text(form->LabeledEdit_R), "Fehler !") << text;
         EXPECT_EQ(Text(form->LabeledEdit_U), vorher[1]);
@@ -408,13 +402,25 @@ TEST_F(FensterTest, FehlerboxMitTitelUndPunktUndDasFensterLebtWeiter) {
         caption = QString::fromStdString(c);
         text = QString::fromStdString(t);
     });
-    form->TrackBar_Last->OnChange = [](void*) { throw std::runtime_error("Ungültige Gleitkommaoperation"); };
-    Taste(Qt::Key_Left);
-    EXPECT_EQ(caption, "Kennlinien einer Solarzelle");
-    EXPECT_EQ(text, QString::fromUtf8("Ungültige Gleitkommaoperation."));
-    form->TrackBar_Last->OnChange = [](void*) { throw std::runtime_error("Ende."); };
-    Taste(Qt::Key_Left);
-    EXPECT_EQ(text, "Ende.");
+    struct Fall {
+        std::function<void(void*)> handler;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {[](void*) { throw std::runtime_error("Ungültige Gleitkommaoperation"); },
+         QString::fromUtf8("Ungültige Gleitkommaoperation.")},
+        {[](void*) { throw std::runtime_error("Ende."); }, "Ende."},
+        // Something thrown that is no standard exception still gets a box, not the end of the program.
+        {[](void*) { throw 42; }, "Unbekannter Fehler."},
+    };
+    for (const Fall& f : faelle) {
+        caption.clear();
+        text.clear();
+        form->TrackBar_Last->OnChange = f.handler;
+        Taste(Qt::Key_Left);
+        EXPECT_EQ(caption, "Kennlinien einer Solarzelle") << f.text.toStdString();
+        EXPECT_EQ(text, f.text);
+    }
     // The window goes on: other handlers work.
     Tippe("2");
     EXPECT_EQ(Text(form->LabeledEdit_U), "0,76");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Geometrie.h"
-#include "PixelHelpers.h"
+#include "Pixelmenge.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(TRegion, UnionsOfRandomRectanglesHoldExactlyTheirPixels) {
     std::uniform_int_distribution<int> groesse(-2, 12);
     for (int runde = 0; runde < 200; ++runde) {
         TRegion region;
-        PixelSet soll;
+        Pixelmenge soll;
         const int anzahl = 1 + runde % 7;
         for (int i = 0; i < anzahl; ++i) {
             const TRect r(ort(zufall), ort(zufall), groesse(zufall), groesse(zufall));
@@ -59,7 +59,7 @@ TEST(TRegion, UnionsOfRandomRectanglesHoldExactlyTheirPixels) {
                 for (int x = n.Left(); x <= n.Right(); ++x)
                     soll.insert({x, y});
         }
-        PixelSet ist;
+        Pixelmenge ist;
         long long flaeche = 0;
         for (const TRect& r : region) {
             ASSERT_FALSE(r.IsEmpty());
@@ -86,12 +86,12 @@ TEST(TRegion, UnionsOfRandomRectanglesHoldExactlyTheirPixels) {
             }
         ASSERT_EQ(region.Contains(probe), alle) << "round " << runde;
         ASSERT_EQ(region.Intersects(probe), einer) << "round " << runde;
-        PixelSet geschnitten;
+        Pixelmenge geschnitten;
         for (const TRect& r : region.Intersected(probe))
             for (int y = r.Top(); y <= r.Bottom(); ++y)
                 for (int x = r.Left(); x <= r.Right(); ++x)
                     geschnitten.insert({x, y});
-        PixelSet sollGeschnitten;
+        Pixelmenge sollGeschnitten;
         for (auto p : soll)
             if (probe.Contains(p.first, p.second))
                 sollGeschnitten.insert(p);

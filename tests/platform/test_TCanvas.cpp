@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PixelHelpers.h"
+#include "Pixelmenge.h"
 #include "TGraphicControl.h"
 #include "TPanel.h"
 
@@ -24,8 +24,8 @@ protected:
     }
 
     TColor At(int x, int y) const { return panel.Pixel(x + OffX, y + OffY); }
-    PixelSet Drawn() const { return PixelsNotOf(panel.Image(), clWhite); }
-    PixelSet Expect(const std::vector<std::pair<int, int>>& controlPixels) const {
+    Pixelmenge Drawn() const { return PixelsNotOf(panel.Image(), clWhite); }
+    Pixelmenge Expect(const std::vector<std::pair<int, int>>& controlPixels) const {
         return Shifted(controlPixels, OffX, OffY);
     }
 
@@ -69,7 +69,7 @@ TEST_F(CanvasTest, LineIsClippedToTheControl) {
     c.LineTo(50, 2);
     c.MoveTo(4, -10);
     c.LineTo(4, 40);
-    PixelSet expected;
+    Pixelmenge expected;
     for (int x = 0; x < 30; ++x)
         expected.insert({x + OffX, 2 + OffY});
     for (int y = 0; y < 20; ++y)
@@ -83,7 +83,7 @@ TEST_F(CanvasTest, LineToFarAwayPointsDrawsOnlyTheVisiblePart) {
     c.LineTo(INT_MAX, 7);
     c.MoveTo(INT_MIN, INT_MIN);
     c.LineTo(INT_MAX, INT_MAX);
-    PixelSet drawn = Drawn();
+    Pixelmenge drawn = Drawn();
     for (int x = 0; x < 30; ++x)
         EXPECT_EQ(drawn.erase({x + OffX, 7 + OffY}), 1u) << x;
     for (auto [x, y] : drawn) {
@@ -92,6 +92,35 @@ TEST_F(CanvasTest, LineToFarAwayPointsDrawsOnlyTheVisiblePart) {
     }
     // The diagonal crosses the row at (7, 7), already taken off above.
     EXPECT_EQ(drawn.size(), 19u);
+}
+
+// Pen styles as on/off runs along the line from its start: "#" drawn, "." left.
+TEST_F(CanvasTest, PenStylesDrawTheirDashPatterns) {
+    struct Fall {
+        TPenStyle style;
+        const char* muster; // the 30 pixels of a line across the whole control
+    };
+    const Fall faelle[] = {
+        {psSolid, "##############################"},       {psDash, "##################......######"},
+        {psDot, "###...###...###...###...###..."},         {psDashDot, "#########......###......######"},
+        {psDashDotDot, "#########...###...###...######"},  {psClear, ".............................."},
+        {psInsideFrame, "##############################"},
+    };
+    for (const Fall& f : faelle) {
+        for (bool senkrecht : {false, true}) {
+            panel.RepaintNow();
+            control.Canvas().Pen().SetStyle(f.style);
+            std::vector<std::pair<int, int>> soll;
+            for (int i = 0; i < 30; ++i)
+                if (f.muster[i] == '#')
+                    soll.push_back(senkrecht ? std::pair{2, i} : std::pair{i, 2});
+            control.Canvas().MoveTo(senkrecht ? 2 : 0, senkrecht ? 0 : 2);
+            // A vertical line runs past the control's 20 rows; only its visible part is drawn.
+            control.Canvas().LineTo(senkrecht ? 2 : 30, senkrecht ? 30 : 2);
+            std::erase_if(soll, [](auto p) { return p.second >= 20; });
+            EXPECT_EQ(Drawn(), Expect(soll)) << "style " << f.style << (senkrecht ? " vertical" : "");
+        }
+    }
 }
 
 TEST_F(CanvasTest, ClearPenDrawsNothingAndKeepsThePenPosition) {
@@ -129,7 +158,7 @@ TEST_F(CanvasTest, ChangingThePenAffectsOnlyLaterLines) {
 
 TEST_F(CanvasTest, RectangleOrdersCornersAndLeavesOutRightAndBottom) {
     const int corners[][4] = {{2, 3, 7, 8}, {7, 8, 2, 3}, {2, 8, 7, 3}, {7, 3, 2, 8}};
-    PixelSet outline;
+    Pixelmenge outline;
     for (int x = 2; x <= 6; ++x) {
         outline.insert({x + OffX, 3 + OffY});
         outline.insert({x + OffX, 7 + OffY});
@@ -143,12 +172,12 @@ TEST_F(CanvasTest, RectangleOrdersCornersAndLeavesOutRightAndBottom) {
         TCanvas& c = control.Canvas();
         c.Brush().SetColor(clRed);
         c.Rectangle(k[0], k[1], k[2], k[3]);
-        PixelSet black;
-        PixelSet red;
+        Pixelmenge black;
+        Pixelmenge red;
         for (auto p : Drawn())
             (panel.Image().Color(p.first, p.second) == clBlack ? black : red).insert(p);
         EXPECT_EQ(black, outline) << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
-        PixelSet inside;
+        Pixelmenge inside;
         for (int y = 4; y <= 6; ++y)
             for (int x = 3; x <= 5; ++x)
                 inside.insert({x + OffX, y + OffY});

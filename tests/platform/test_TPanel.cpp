@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Panelprobe.h"
-#include "PixelHelpers.h"
+#include "Pixelmenge.h"
 #include "TAnwendung.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -152,6 +152,38 @@ TEST_F(PanelTest, MovingOrShrinkingAWindowedChildRepaintsItsOldArea) {
     EXPECT_TRUE(panel.PendingRegion().IsEmpty()) << "a hidden child frees nothing";
 }
 
+TEST_F(PanelTest, MovingOrResizingAGraphicControlRepaintsOldAndNewArea) {
+    struct Fall {
+        const char* was;
+        TRect neu;
+    };
+    const Fall faelle[] = {
+        {"moved", TRect(30, 20, 20, 10)},
+        {"grown", TRect(10, 10, 30, 20)},
+        {"shrunk", TRect(10, 10, 5, 5)},
+    };
+    for (const Fall& f : faelle) {
+        const TRect alt(10, 10, 20, 10);
+        Block block(&panel, alt, clRed);
+        panel.RepaintNow();
+        block.SetBounds(f.neu.Left(), f.neu.Top(), f.neu.Width(), f.neu.Height());
+        EXPECT_TRUE(panel.PendingRegion().Contains(alt)) << f.was;
+        EXPECT_TRUE(panel.PendingRegion().Contains(f.neu)) << f.was;
+        panel.Update();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool drin =
+                    x >= f.neu.Left() && x <= f.neu.Right() && y >= f.neu.Top() && y <= f.neu.Bottom();
+                ASSERT_EQ(At(x, y), drin ? clRed : clMoneyGreen) << f.was << " " << x << "," << y;
+            }
+    }
+    // The same bounds again change nothing.
+    Block block(&panel, TRect(10, 10, 20, 10), clRed);
+    panel.Update();
+    block.SetBounds(10, 10, 20, 10);
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
+}
+
 // What a backend reports of the mouse: a click needs press and release of the left button on the
 // same control.
 TEST_F(PanelTest, ClickNeedsPressAndReleaseOnTheSameControl) {
@@ -222,9 +254,9 @@ TEST_F(PanelTest, OpaqueLabelFillsItsBoxTransparentLabelDoesNot) {
     parentColoured.SetBounds(40, 20, 10, 10);
     panel.RepaintNow();
     // Empty captions: nothing but the box itself.
-    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(2, 2, 30, 12)), clWhite), PixelSet{});
-    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(2, 20, 30, 12)), clNavy), PixelSet{});
-    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(40, 20, 10, 10)), clMoneyGreen), PixelSet{});
+    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(2, 2, 30, 12)), clWhite), Pixelmenge{});
+    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(2, 20, 30, 12)), clNavy), Pixelmenge{});
+    EXPECT_EQ(PixelsNotOf(panel.Image().Copy(TRect(40, 20, 10, 10)), clMoneyGreen), Pixelmenge{});
 }
 
 TEST_F(PanelTest, ImageStretchesWithoutSmoothing) {

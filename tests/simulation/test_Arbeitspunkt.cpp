@@ -183,12 +183,6 @@ TEST(Arbeitspunkt, EingabeMitMppAendertNurDenWert) {
     EXPECT_TRUE(IstMpp(BerechneArbeitspunkt(z, 0.5555), z));
 }
 
-TEST(Arbeitspunkt, UnlesbareEingabenWerdenAbgelehnt) {
-    for (const char* text : {"", "abc", "0.5", "unendlich", "Fehler !", "Möglich !"})
-        EXPECT_FALSE(LeseZahl(text, ",").has_value()) << text;
-    EXPECT_STREQ(FehlerText, "Fehler !");
-}
-
 // Slow-ish: the stepped search needs about 1.1e7 evaluations here.
 TEST(Arbeitspunkt, WinzigeLastBrauchtFuenfDurchlaeufe) {
     const Zellzustand z = ZustandDerStufe(0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lasttabelle.h"
+#include "Rechenbeispiele.h"
 #include "Schnellsuche.h"
 #include "Suche.h"
 
@@ -58,11 +59,11 @@ std::vector<Folge> Durchlaufschritte() {
         const Zellzustand z = ZustandDerStufe(stufe);
         const std::string s = "Stufe" + std::to_string(stufe + 1);
         for (std::int32_t N : {100000, 1000000})
-            faelle.push_back({s + "_Strom_" + std::to_string(N),
-                              (Extended(z.Ik) / Extended(N)).ZuDouble(), N});
+            faelle.push_back(
+                {s + "_Strom_" + std::to_string(N), (Extended(z.Ik) / Extended(N)).ZuDouble(), N});
         for (std::int32_t N : {10000, 100000, 1000000})
-            faelle.push_back({s + "_Spannung_" + std::to_string(N),
-                              (Extended(z.UL) / Extended(N)).ZuDouble(), N});
+            faelle.push_back(
+                {s + "_Spannung_" + std::to_string(N), (Extended(z.UL) / Extended(N)).ZuDouble(), N});
     }
     return faelle;
 }
@@ -315,27 +316,17 @@ TEST(Schnellsuche, UngueltigesResiduumAmEndeDesDurchlaufs) {
 // What the window relies on: the entry points use the fast form, the worked counts hold, and the
 // tiny loads that the stepped search cannot finish in reasonable time answer at once.
 
-struct Beispiel {
-    Loeser loeser;
-    int stufe;
-    double R;
-    int durchlaeufe;
-    std::uint64_t auswertungen;
-    std::int32_t index;
-};
+using probe::Rechenbeispiel;
 
-void PrintTo(const Beispiel& b, std::ostream* os) {
-    *os << (b.loeser == Loeser::Strom ? "current" : "voltage") << ", level " << b.stufe + 1 << ", R " << b.R;
-}
-
-class Schnellbeispiele : public testing::TestWithParam<Beispiel> {};
+class Schnellbeispiele : public testing::TestWithParam<Rechenbeispiel> {};
 
 TEST_P(Schnellbeispiele, ZaehlenWieDieStufensuche) {
-    const Beispiel& b = GetParam();
+    const Rechenbeispiel& b = GetParam();
     const Zellzustand z = ZustandDerStufe(b.stufe);
     SuchStatistik s;
-    const double x = b.loeser == Loeser::Strom ? BerechneStrom(z, b.R, &s) : BerechneSpannung(z, b.R, &s);
-    EXPECT_TRUE(Gleich(Stufen(b.loeser, z, b.R, GroessteDurchlauflaenge), Ergebnis{x, s}));
+    const double x = b.strom ? BerechneStrom(z, b.R, &s) : BerechneSpannung(z, b.R, &s);
+    const Loeser loeser = b.strom ? Loeser::Strom : Loeser::Spannung;
+    EXPECT_TRUE(Gleich(Stufen(loeser, z, b.R, GroessteDurchlauflaenge), Ergebnis{x, s}));
     EXPECT_EQ(s.Durchlaeufe, b.durchlaeufe);
     EXPECT_EQ(s.Auswertungen, b.auswertungen);
     EXPECT_EQ(s.Index, b.index);
@@ -343,13 +334,7 @@ TEST_P(Schnellbeispiele, ZaehlenWieDieStufensuche) {
     EXPECT_LE(s.EchteAuswertungen, 10u + 3u * static_cast<std::uint64_t>(s.Durchlaeufe));
 }
 
-INSTANTIATE_TEST_SUITE_P(Suche, Schnellbeispiele,
-                         testing::Values(Beispiel{Loeser::Strom, 0, 1, 1, 56588, 56587},
-                                         Beispiel{Loeser::Strom, 2, 1, 1, 72009, 72008},
-                                         Beispiel{Loeser::Strom, 0, 330, 2, 101794, 1793},
-                                         Beispiel{Loeser::Strom, 0, 819.99, 2, 100723, 722},
-                                         Beispiel{Loeser::Spannung, 0, 0.3, 1, 5062, 5061},
-                                         Beispiel{Loeser::Spannung, 0, 0.001, 3, 111689, 1688}));
+INSTANTIATE_TEST_SUITE_P(Suche, Schnellbeispiele, testing::ValuesIn(probe::Rechenbeispiele));
 
 TEST(Schnellsuche, WinzigeLastenEndenBeimLaengstenDurchlauf) {
     // Below about 3.85e-7 Ohm at level "1" the pass of 10^9 candidates may step over the band; the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stufensuche.h"
 
+#include "Rechenbeispiele.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,21 +29,12 @@ std::string AufStellen(double x, const std::string& wie) {
     return puffer;
 }
 
-struct Beispiel {
-    bool strom;
-    int stufe; // 0..5 for "1".."6"
-    double R;
-    int durchlaeufe;
-    std::uint64_t auswertungen;
-    std::int32_t index;
-    std::string akzeptiert;
-    std::string geliefert;
-};
+using probe::Rechenbeispiel;
 
-class Rechenbeispiele : public testing::TestWithParam<Beispiel> {};
+class Rechenbeispiele : public testing::TestWithParam<Rechenbeispiel> {};
 
 TEST_P(Rechenbeispiele, StufensucheWieBerechnet) {
-    const Beispiel& b = GetParam();
+    const Rechenbeispiel& b = GetParam();
     const Zellzustand z = ZustandDerStufe(b.stufe);
     SuchStatistik s;
     const double x = b.strom ? BerechneStromStufen(z, b.R, &s) : BerechneSpannungStufen(z, b.R, &s);
@@ -60,19 +53,12 @@ TEST_P(Rechenbeispiele, StufensucheWieBerechnet) {
         N *= 10;
     const double h = (Extended(bereich) / Extended(N)).ZuDouble();
     EXPECT_EQ(x, (Extended(s.Akzeptiert) + Extended(h)).ZuDouble());
-    EXPECT_LT(Abs(Extended(b.strom ? ResiduumStrom(z, b.R, s.Akzeptiert) : ResiduumSpannung(z, b.R, s.Akzeptiert))),
-              Toleranz);
+    EXPECT_LT(
+        Abs(Extended(b.strom ? ResiduumStrom(z, b.R, s.Akzeptiert) : ResiduumSpannung(z, b.R, s.Akzeptiert))),
+        Toleranz);
 }
 
-// The first pass (index counted from candidate 0) or a later one (counted from its first step h).
-INSTANTIATE_TEST_SUITE_P(Stufensuche, Rechenbeispiele,
-                         testing::Values(Beispiel{true, 0, 1, 1, 56588, 56587, "0.735631", "0.735644"},
-                                         Beispiel{true, 2, 1, 1, 72009, 72008, "0.648072", "0.648081"},
-                                         Beispiel{true, 0, 330, 2, 101794, 1793, "0.0023309", "0.0023322"},
-                                         Beispiel{true, 0, 819.99, 2, 100723, 722, "0.0009386", "0.0009399"},
-                                         Beispiel{false, 0, 0.3, 1, 5062, 5061, "0.389697", "0.389774"},
-                                         Beispiel{false, 0, 0.001, 3, 111689, 1688, "0.00129976",
-                                                  "0.00130053"}));
+INSTANTIATE_TEST_SUITE_P(Stufensuche, Rechenbeispiele, testing::ValuesIn(probe::Rechenbeispiele));
 
 TEST(Stufensuche, ZuKurzeDurchlaeufeGebenDieExakteWurzel) {
     // 0.001 Ohm needs a third pass of 10^6; with 10^5 as the longest the search gives up after two.

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace solar {
 namespace {
@@ -88,6 +89,124 @@ INSTANTIATE_TEST_SUITE_P(
                               "1",
                               ","},
                     Abgelehnt{"0,5", "\xd9\xab"}, Abgelehnt{"1" + std::string(400, '0'), ","}));
+
+std::string Lesbar(const std::string& s) {
+    std::string r;
+    for (unsigned char c : s.substr(0, 60))
+        if (c >= 0x20 && c < 0x7F)
+            r += static_cast<char>(c);
+        else
+            r += "\\x" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
+    return s.size() > 60 ? r + "... (" + std::to_string(s.size()) + " bytes)" : r;
+}
+
+// Hostile texts a class might type: the reader refuses each, whatever the level (the window then shows
+// only the error in the R field).
+struct UnlesbarerText {
+    const char* art;
+    std::string text;
+};
+
+const std::vector<UnlesbarerText> UnlesbareTexte = {
+    {"control character before", "\x01"
+                                 "2"},
+    {"control character after", "2\x7f"},
+    {"carriage return", "2\r"},
+    {"line feed", "2\n"},
+    {"vertical tab", "\v2"},
+    {"form feed", "2\f"},
+    {"escape sequence", "\x1b[31m2"},
+    {"NUL inside", std::string("2\0"
+                               "5",
+                               3)},
+    {"NUL alone", std::string(1, '\0')},
+    {"fullwidth digit", "\xEF\xBC\x92"},
+    {"Arabic-Indic digit", "\xD9\xA2"},
+    {"Extended Arabic-Indic digit", "\xDB\xB2"},
+    {"Devanagari digit", "\xE0\xA5\xA8"},
+    {"superscript two", "\xC2\xB2"},
+    {"mathematical bold digit", "\xF0\x9D\x9F\x90"},
+    {"circled digit", "\xE2\x91\xA1"},
+    {"Roman numeral", "\xE2\x85\xA1"},
+    {"minus sign", "\xE2\x88\x92"
+                   "1"},
+    {"fullwidth plus", "\xEF\xBC\x8B"
+                       "2"},
+    {"no-break space", "\xC2\xA0"
+                       "2"},
+    {"narrow no-break space as thousands separator", "1\xE2\x80\xAF"
+                                                     "000"},
+    {"ideographic space", "\xE3\x80\x80"
+                          "2"},
+    {"byte order mark", "\xEF\xBB\xBF"
+                        "2"},
+    {"zero-width space", "2\xE2\x80\x8B"},
+    {"overlong UTF-8 digit", "\xC0\xB2"},
+    {"stray byte", "2\xFF"},
+    {"lone continuation byte", "\x80"
+                               "2"},
+    {"truncated UTF-8", "2\xE2\x82"},
+    {"inf", "inf"},
+    {"negative inf", "-inf"},
+    {"INF", "+INF"},
+    {"Infinity", "Infinity"},
+    {"nan", "nan"},
+    {"nan with payload", "nan(123)"},
+    {"NaN", "-NaN"},
+    {"infinite exponent", "1e+inf"},
+    {"infinity of another runtime", "1,#INF"},
+    {"quiet NaN of another runtime", "1,#QNAN"},
+    {"hexadecimal float", "0x1p3"},
+    {"hexadecimal float, capitals", "0X1P-3"},
+    {"hexadecimal float with separator", "0x1,8p1"},
+    {"hexadecimal zero", "-0x0p0"},
+    {"hexadecimal prefix only", "0x"},
+    {"both separators", "1.000,5"},
+    {"both separators, other order", "1,000.5"},
+    {"two commas", "1,5,5"},
+    {"the other separator", "2.5"},
+    {"apostrophe thousands", "1'000"},
+    {"beyond the range", "1e309"},
+    {"just beyond the range", "1,7976931348623159e308"},
+    {"negative beyond the range", "-1e309"},
+    {"exponent beyond 32 bits", "1e2147483648"},
+    {"exponent beyond 64 bits", "1e9223372036854775808"},
+    {"exponent of many digits", "1e" + std::string(10'000, '9')},
+    {"fraction scaled beyond the range", "0,1e310"},
+    {"310 digits", std::string(310, '9')},
+    {"100000 digits", std::string(100'000, '9')},
+    {"exponent without digits", "1e"},
+    {"exponent with sign only", "1e+"},
+    {"two exponent signs", "1e--5"},
+    {"two exponents", "1e5e5"},
+    {"separator in exponent", "1E5,0"},
+    {"Fortran exponent", "1d5"},
+    {"superscript exponent", "1e\xE2\x81\xB5"},
+    {"sum", "1+1"},
+    {"product", "2*3"},
+    {"quotient", "1/2"},
+    {"parentheses", "(1)"},
+    {"unit sign", "2\xCE\xA9"},
+    {"unit word", "2 Ohm"},
+    {"SI prefix", "2k"},
+    {"percent", "2%"},
+    {"sign only", "-"},
+    {"separator only", ","},
+    {"blanks only", "    "},
+    {"empty", ""},
+    {"the program's open circuit", "unendlich"},
+    {"the program's error", "Fehler !"},
+    {"the program's sentence", "Du Idiot !"},
+    {"the program's sentence, last word", "M\xC3\xB6glich !"},
+};
+
+TEST(Zahleingabe, FeindlicheTexteWerdenAbgelehnt) {
+    for (const UnlesbarerText& u : UnlesbareTexte) {
+        std::optional<double> R;
+        ASSERT_NO_THROW(R = LeseZahl(u.text, ",")) << u.art;
+        EXPECT_FALSE(R.has_value()) << u.art << ": \"" << Lesbar(u.text) << '"';
+    }
+}
 
 // The conversion itself: exact decimal values next to and on the halfway points between doubles, written
 // out in full; the expected doubles as hexadecimal literals.

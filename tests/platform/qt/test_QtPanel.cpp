@@ -2,10 +2,11 @@
 // The Qt backend: mouse input reaches the core's panel, glyphs land in the core's image, pictures
 // stretch to the pixels Qt's own fast scaling gives.
 #include "Panelprobe.h"
-#include "PixelHelpers.h"
+#include "Pixelmenge.h"
 #include "QtBackend.h"
 #include "TAnwendung.h"
 #include "TForm.h"
+#include "TGraphicControl.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -84,11 +85,49 @@ TEST_F(PanelTest, LabelCaptionIsDrawnInsideItsBoxInTheFontColour) {
     label.SetFontColor(clRed);
     label.SetCaption("I/A");
     panel.RepaintNow();
-    const PixelSet ink = PixelsNotOf(panel.Image().Copy(TRect(5, 5, 50, 20)), clWhite);
+    const Pixelmenge ink = PixelsNotOf(panel.Image().Copy(TRect(5, 5, 50, 20)), clWhite);
     EXPECT_FALSE(ink.empty());
     for (auto [x, y] : ink)
         EXPECT_EQ(panel.Image().Color(x + 5, y + 5), clRed);
     EXPECT_EQ(PixelsNotOf(panel.Image(), clMoneyGreen).size(), 50u * 20u) << "nothing outside the box";
+}
+
+// A text drawn with a filled brush lies on a box of the brush colour as big as the text; with a clear
+// brush only the ink changes pixels.
+TEST_F(PanelTest, TextOutFillsItsBoxOnlyWithASolidBrush) {
+    TGraphicControl control(&panel);
+    control.SetBounds(4, 4, 50, 30);
+    for (bool gefuellt : {true, false}) {
+        panel.RepaintNow();
+        TCanvas& c = control.Canvas();
+        c.Font().SetHeight(16);
+        c.Font().SetQuality(fqNonAntialiased);
+        c.Font().SetColor(clRed);
+        c.Brush().SetColor(clCream);
+        c.Brush().SetStyle(gefuellt ? bsSolid : bsClear);
+        c.TextOut(3, 2, "I/A");
+        const int w = c.TextWidth("I/A");
+        const int h = c.TextHeight("I/A");
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(c.PenPos(), (TPoint{3 + w, 2}));
+        const TRect box(7, 6, w, h); // in panel pixels
+        int tinte = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const TColor p = panel.Pixel(x, y);
+                const bool drin = x >= box.Left() && x <= box.Right() && y >= box.Top() && y <= box.Bottom();
+                if (!drin) {
+                    ASSERT_EQ(p, clMoneyGreen) << x << "," << y;
+                } else if (p == clRed) {
+                    ++tinte;
+                } else {
+                    ASSERT_EQ(p, gefuellt ? clCream : clMoneyGreen) << x << "," << y;
+                }
+            }
+        EXPECT_GT(tinte, 0);
+        EXPECT_EQ(c.Brush().Style(), gefuellt ? bsSolid : bsClear) << "the brush is left as it was";
+    }
 }
 
 TEST_F(PanelTest, PanelWidgetFollowsTheCoreAndShowsItsImage) {

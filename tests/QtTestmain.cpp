@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The entry point of the suites that need the toolkit's application, but no display.
 #include "QtBackend.h"
 #include "TAnwendung.h"
 
@@ -7,7 +8,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The expected texts of the tests use a comma as decimal separator: a German user's environment.
     qputenv("LC_ALL", "de_DE.UTF-8");
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading the pixels of a panel region as a set, for exact comparisons.
+// Reading the pixels of a panel as a set, for exact comparisons, and printing the geometry the tests
+// compare.
 
 #include "Farben.h"
 #include "Geometrie.h"
 #include "TBild.h"
 
+#include <ostream>
 #include <set>
 #include <utility>
+#include <vector>
 
 using Pixelmenge = std::set<std::pair<int, int>>;
 
@@ -39,4 +42,29 @@ inline void Waagrecht(Pixelmenge& m, int y, int x1, int x2) {
 inline void Senkrecht(Pixelmenge& m, int x, int y1, int y2) {
     for (int y = y1; y <= y2; ++y)
         m.insert({x, y});
+}
+
+// Every pixel of the image that does not have the given background colour.
+inline Pixelmenge PixelsNotOf(const TBild& image, TColor background) {
+    Pixelmenge result;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Color(x, y) != background)
+                result.insert({x, y});
+    return result;
+}
+
+inline Pixelmenge Shifted(const std::vector<std::pair<int, int>>& pixels, int dx, int dy) {
+    Pixelmenge result;
+    for (auto [x, y] : pixels)
+        result.insert({x + dx, y + dy});
+    return result;
+}
+
+inline void PrintTo(const TPoint& p, std::ostream* os) {
+    *os << "(" << p.X << ", " << p.Y << ")";
+}
+
+inline void PrintTo(const TRect& r, std::ostream* os) {
+    *os << "(" << r.Left() << ", " << r.Top() << ", " << r.Width() << " x " << r.Height() << ")";
 }
