@@ -9,7 +9,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland
       libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev libgmp-dev
       fonts-liberation fonts-dejavu-core xvfb xauth
-      clang libclang-rt-dev llvm
+      clang libclang-rt-dev llvm clang-tidy
       file lintian desktop-file-utils appstream)
 [ $# -gt 0 ] && pkgs=("$@")
 missing=()

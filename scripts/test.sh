@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests in stages, each under one heading line
-# "==== test.sh [n/7] ...": the normal build; the robustness runs (all tests again with the address,
-# undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal build; the checks
-# of the Debian package (scripts/paket.sh); the cross builds for ARM64 and WebAssembly with their tests and
-# the byte-for-byte comparison of the three calculators (scripts/cross.sh); the browser edition and its
-# tests in headless chromium (scripts/webtest.sh). It stops at the first stage
+# "==== test.sh [n/8] ...": the normal build; the static analysis of the program's own code with
+# clang-tidy (scripts/tidy.sh, on the normal build's command lines); the robustness runs (all tests again
+# with the address, undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal
+# build; the checks of the Debian package (scripts/paket.sh); the cross builds for ARM64 and WebAssembly
+# with their tests and the byte-for-byte comparison of the three calculators (scripts/cross.sh); the
+# browser edition and its tests in headless chromium (scripts/webtest.sh). It stops at the first stage
 # that fails. Its last line is the verdict over all stages; each summary above it covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stufen=7
+stufen=8
 nummer=0
 stufe=""
 beginne() {
@@ -30,6 +31,8 @@ beginne "packages and the normal build (build/)"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
+beginne "static analysis: clang-tidy over the program's own code (scripts/tidy.sh)"
+bash scripts/tidy.sh build
 beginne "sanitizers: all tests with the address, undefined-behaviour and leak checks (build-asan/)"
 bash scripts/sanitizer.sh
 beginne "fuzzing: reading typed loads and the number display (build-fuzz/)"

@@ -12,11 +12,11 @@ namespace solar {
 enum class Lastbereich { Stromsuche, Spannungssuche, Leerlauf, Kurzschluss, Negativ };
 
 struct Arbeitspunkt {
-    Lastbereich Bereich;
-    double R; // load [Ohm]
-    double U; // voltage [V]
-    double I; // current [A]
-    double P; // power [W]
+    Lastbereich Bereich = Lastbereich::Negativ;
+    double R = 0.0; // load [Ohm]
+    double U = 0.0; // voltage [V]
+    double I = 0.0; // current [A]
+    double P = 0.0; // power [W]
     // The stepped search would not end for this load: the point is the exact root instead.
     bool Rueckfall = false;
 };

@@ -379,9 +379,9 @@ inline std::string KuerzesterText(double x) {
     } else if (letzte == 0) {
         text += z.ziffern;
     } else if (erste >= 0) {
-        text.append(z.ziffern, 0, static_cast<std::size_t>(erste + 1));
+        text.append(z.ziffern, 0, static_cast<std::size_t>(erste) + 1);
         text += '.';
-        text.append(z.ziffern, static_cast<std::size_t>(erste + 1));
+        text.append(z.ziffern, static_cast<std::size_t>(erste) + 1);
     } else {
         text += "0.";
         text.append(static_cast<std::size_t>(-erste - 1), '0');

@@ -354,7 +354,7 @@ const ZweiDurchPiTafel& ZweiDurchPiKlein() {
 }
 
 const ZweiDurchPiTafel& ZweiDurchPiGross() {
-    static const ZweiDurchPiTafel t = BerechneZweiDurchPi(64 * 262);
+    static const ZweiDurchPiTafel t = BerechneZweiDurchPi(std::int64_t{64} * 262);
     return t;
 }
 

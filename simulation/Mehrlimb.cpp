@@ -76,7 +76,7 @@ Glieder Multipliziere(const Glieder& a, const Glieder& b) {
 }
 
 std::int64_t Bitlaenge(const Glieder& g) {
-    return g.empty() ? 0 : 64 * static_cast<std::int64_t>(g.size() - 1) + std::bit_width(g.back());
+    return g.empty() ? 0 : 64 * static_cast<std::int64_t>(g.size() - 1) + static_cast<std::int64_t>(std::bit_width(g.back()));
 }
 
 Glieder Links(const Glieder& a, std::int64_t n) {
@@ -589,7 +589,7 @@ Naeherung ExpReduziert(const Zerlegung& z, std::int64_t w, std::int64_t& k) {
     }
     k = AlsInt(kg);
     Naeherung s = ExpKern(r >> 16, w);
-    s.fehler += 2 * 2; // r off by less than 2, exp' < 2 there
+    s.fehler += std::uint64_t{2} * 2; // r off by less than 2, exp' < 2 there
     return s;
 }
 
@@ -609,7 +609,7 @@ Extended Exp(Extended x) {
     const Zerlegung z = Zerlege(x);
     return Ziv([&](std::int64_t w, std::int64_t& exponent) {
         std::int64_t k = 0;
-        const Naeherung s = ExpReduziert(z, w, k);
+        Naeherung s = ExpReduziert(z, w, k);
         exponent = k - w;
         return s;
     });

@@ -50,7 +50,7 @@ private:
     std::int32_t N_;
     double x_ = 0.0;     // the last candidate found
     std::int32_t k_ = 0; // and its index
-    std::array<Abschnitt, MaxAbschnitte> abschnitte_;
+    std::array<Abschnitt, MaxAbschnitte> abschnitte_{};
     int anzahl_ = 0;
 };
 

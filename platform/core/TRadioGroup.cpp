@@ -35,6 +35,7 @@ void TRadioGroup::ItemsNamed() {
     if (!FGroup)
         return;
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i)
         names.push_back(ItemAccessibleName(i));
     FGroup->SetItemAccessibleNames(names);
