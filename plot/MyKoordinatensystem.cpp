@@ -22,7 +22,8 @@ bool GitterIndizes(double min, double max, double step, long long& lo, long long
     const Extended h = NaechsteGanzzahl(Extended(max) / Extended(step));
     if (!l.IstEndlich() || !h.IstEndlich() || h < l || h - l >= Extended(MaxGitterlinien))
         return false;
-    if (l < Extended(std::numeric_limits<std::int32_t>::min()) || h > Extended(std::numeric_limits<std::int32_t>::max()))
+    if (l < Extended(std::numeric_limits<std::int32_t>::min()) ||
+        h > Extended(std::numeric_limits<std::int32_t>::max()))
         return false;
     lo = GanzzahlTeil(l);
     hi = GanzzahlTeil(h);

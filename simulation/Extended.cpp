@@ -213,7 +213,8 @@ Extended Extended::SummeAllgemein(Extended a, Extended b) {
     const Zerlegt& k = aGroesser ? y : x;
     // One bit of headroom for the carry; 63 guard bits below and a sticky bit make one rounding exact.
     const U128 G = static_cast<U128>(g.m) << 63;
-    const U128 K = breit::RechtsKlebend(static_cast<U128>(k.m) << 63, static_cast<int>(std::min<std::int64_t>(g.e - k.e, 200)));
+    const U128 K = breit::RechtsKlebend(static_cast<U128>(k.m) << 63,
+                                        static_cast<int>(std::min<std::int64_t>(g.e - k.e, 200)));
     if (g.negativ == k.negativ)
         return Extended::Runden(g.negativ, g.e - 63, G + K);
     const U128 d = G - K;
@@ -257,11 +258,13 @@ Extended operator/(Extended a, Extended b) {
     std::uint64_t rest = 0;
     const std::uint64_t q = breit::Teile(eins ? x.m - y.m : x.m, 0, y.m, rest);
     if (eins)
-        return Extended::Runden(negativ, x.e - y.e - 127, breit::Aus(std::uint64_t{1} << 63 | q >> 1, q << 63), rest != 0);
+        return Extended::Runden(negativ, x.e - y.e - 127,
+                                breit::Aus(std::uint64_t{1} << 63 | q >> 1, q << 63), rest != 0);
     // The next quotient bit from the remainder: set when at least half the divisor remains.
     const bool halb = rest >= y.m - rest;
     const std::uint64_t uebrig = halb ? rest - (y.m - rest) : rest;
-    return Extended::Runden(negativ, x.e - y.e - 128, breit::Aus(q, halb ? std::uint64_t{1} << 63 : 0), uebrig != 0);
+    return Extended::Runden(negativ, x.e - y.e - 128, breit::Aus(q, halb ? std::uint64_t{1} << 63 : 0),
+                            uebrig != 0);
 }
 
 bool operator==(Extended a, Extended b) {

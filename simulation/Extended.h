@@ -50,7 +50,8 @@ public:
         if (feld > Bias - 1022 && feld < Bias + 1023) {
             // A normal double: the lower 11 bits decide, and a carry may reach the exponent.
             const std::uint64_t rest = sig_ & 0x7FF;
-            std::uint64_t bits = (static_cast<std::uint64_t>(feld - Bias + 1023) << 52) + ((sig_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+            std::uint64_t bits = (static_cast<std::uint64_t>(feld - Bias + 1023) << 52) +
+                                 ((sig_ >> 11) & ((std::uint64_t{1} << 52) - 1));
             if (rest > 0x400 || (rest == 0x400 && (bits & 1) != 0))
                 ++bits;
             return std::bit_cast<double>(bits | (static_cast<std::uint64_t>(se_ & 0x8000) << 48));
@@ -127,7 +128,8 @@ private:
 
     // m (top bit set) with the exponent field feld of its upper half, rounded; false unless the result
     // is normal.
-    static constexpr bool RundeNormal(bool negativ, std::int64_t feld, breit::U128 m, bool kleben, Extended& r) {
+    static constexpr bool RundeNormal(bool negativ, std::int64_t feld, breit::U128 m, bool kleben,
+                                      Extended& r) {
         std::uint64_t q = breit::Hoch(m);
         const std::uint64_t t = breit::Tief(m);
         constexpr std::uint64_t halb = std::uint64_t{1} << 63;
@@ -145,8 +147,8 @@ private:
 
     // Both normal; false when the result is not (cancellation into the subnormals).
     static constexpr bool SummeNormal(Extended a, Extended b, Extended& r) {
-        const bool aGroesser = a.ExponentFeld() > b.ExponentFeld() ||
-                               (a.ExponentFeld() == b.ExponentFeld() && a.sig_ >= b.sig_);
+        const bool aGroesser =
+            a.ExponentFeld() > b.ExponentFeld() || (a.ExponentFeld() == b.ExponentFeld() && a.sig_ >= b.sig_);
         const Extended g = aGroesser ? a : b;
         const Extended k = aGroesser ? b : a;
         const int d = g.ExponentFeld() - k.ExponentFeld();

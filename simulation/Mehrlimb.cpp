@@ -76,7 +76,9 @@ Glieder Multipliziere(const Glieder& a, const Glieder& b) {
 }
 
 std::int64_t Bitlaenge(const Glieder& g) {
-    return g.empty() ? 0 : 64 * static_cast<std::int64_t>(g.size() - 1) + static_cast<std::int64_t>(std::bit_width(g.back()));
+    return g.empty() ? 0
+                     : 64 * static_cast<std::int64_t>(g.size() - 1) +
+                           static_cast<std::int64_t>(std::bit_width(g.back()));
 }
 
 Glieder Links(const Glieder& a, std::int64_t n) {

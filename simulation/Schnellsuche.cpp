@@ -119,8 +119,8 @@ std::int32_t Kandidatenfolge::ErsterUeber(Extended x) {
             hi = mitte;
     }
     const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
-    const Extended schritte =
-        a.c > 0 ? (x / a.ulp - Extended(a.m0)) / Extended(a.c) : Extended(static_cast<std::int64_t>(a.laenge));
+    const Extended schritte = a.c > 0 ? (x / a.ulp - Extended(a.m0)) / Extended(a.c)
+                                      : Extended(static_cast<std::int64_t>(a.laenge));
     if (schritte >= Extended(a.laenge - 1))
         return a.k0 + a.laenge;
     return a.k0 + static_cast<std::int32_t>(GanzzahlTeil(schritte)) + 1;

@@ -109,7 +109,8 @@ TBild LiesXpm(std::string_view text) {
         return {};
     const auto breite = Zahl(kopf[0]), hoehe = Zahl(kopf[1]), farben = Zahl(kopf[2]), zeichen = Zahl(kopf[3]);
     if (!breite || !hoehe || !farben || !zeichen || *breite <= 0 || *hoehe <= 0 || *zeichen <= 0 ||
-        *zeichen > 4 || zeilen->size() < 1 + static_cast<std::size_t>(*farben) + static_cast<std::size_t>(*hoehe))
+        *zeichen > 4 ||
+        zeilen->size() < 1 + static_cast<std::size_t>(*farben) + static_cast<std::size_t>(*hoehe))
         return {};
     const auto cpp = static_cast<std::size_t>(*zeichen);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Dezimaltrenner.h"
 #include "Seite.h"
 #include "TBitBtn.h"
 #include "TGroupBox.h"
@@ -7,7 +8,6 @@
 #include "TStaticText.h"
 #include "TTabControl.h"
 #include "TTrackBar.h"
-#include "Dezimaltrenner.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 #include "Xpm.h"
@@ -126,8 +126,8 @@ public:
 
     TBild Picture(const std::string& name) const override {
         const auto& dateien = Bilddateien();
-        const auto it = std::find_if(dateien.begin(), dateien.end(),
-                                     [&](const Bilddatei& d) { return name == d.name; });
+        const auto it =
+            std::find_if(dateien.begin(), dateien.end(), [&](const Bilddatei& d) { return name == d.name; });
         return it == dateien.end() ? TBild() : LiesXpm(it->text);
     }
 
@@ -140,7 +140,6 @@ public:
     }
 
     WebText FText;
-
 };
 
 WebIntegration& Die() {

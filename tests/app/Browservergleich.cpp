@@ -39,7 +39,8 @@ namespace {
 
 // The typed loads both editions must answer alike: ordinary ones, both spellings, an unreadable text,
 // negative loads, zero and the tiniest loads.
-const char* const GetippteLasten[] = {"2,5", "0,42", "0.42", "abc", "", "-3", "-0,5", "0", "1e-5", "1E-30",
+const char* const GetippteLasten[] = {"2,5",         "0,42",   "0.42",     "abc",    "",
+                                      "-3",          "-0,5",   "0",        "1e-5",   "1E-30",
                                       "0,000000001", "1e-300", "4,9e-324", "1e-400", "1e300"};
 
 std::string Json(const std::string& s) {
@@ -54,11 +55,13 @@ std::string Json(const std::string& s) {
 
 std::string Felder(const TForm_Main& f) {
     const std::pair<const char*, TLabeledEdit*> felder[] = {
-        {"UL", f.LabeledEdit_UL}, {"Ik", f.LabeledEdit_Ik}, {"MPP", f.LabeledEdit_MPP}, {"U", f.LabeledEdit_U},
-        {"I", f.LabeledEdit_I},   {"P", f.LabeledEdit_P},   {"R", f.LabeledEdit_R}};
+        {"UL", f.LabeledEdit_UL}, {"Ik", f.LabeledEdit_Ik}, {"MPP", f.LabeledEdit_MPP},
+        {"U", f.LabeledEdit_U},   {"I", f.LabeledEdit_I},   {"P", f.LabeledEdit_P},
+        {"R", f.LabeledEdit_R}};
     std::string s = "{";
     for (const auto& [name, feld] : felder)
-        s += std::string(s.size() > 1 ? ", " : "") + Json(name) + ": " + Json(Widget(feld)->text().toStdString());
+        s += std::string(s.size() > 1 ? ", " : "") + Json(name) + ": " +
+             Json(Widget(feld)->text().toStdString());
     return s + "}";
 }
 
@@ -103,7 +106,8 @@ bool Bildfolge(TForm_Main& f) {
     QTest::mouseClick(Widget(f.BitBtn_Schaltplan), Qt::LeftButton);
     Warte(f);
     ok = Pruefe(f.Image_Plan->Visible(), "the circuit picture did not show") && ok;
-    QTest::mouseClick(Widget(f.Panel_Graph), Qt::LeftButton, {}, qt::AlsQRect(f.Image_Plan->BoundsRect()).center());
+    QTest::mouseClick(Widget(f.Panel_Graph), Qt::LeftButton, {},
+                      qt::AlsQRect(f.Image_Plan->BoundsRect()).center());
     Warte(f);
     ok = Pruefe(!f.Image_Plan->Visible(), "a click on the circuit picture did not hide it") && ok;
     // An access key presses its button after a short animation.
@@ -136,13 +140,15 @@ public:
     std::unique_ptr<platform::PanelPeer> CreatePanel(TPanel& c, platform::ControlPeer& p) override {
         return FQt.CreatePanel(c, p);
     }
-    std::unique_ptr<platform::TabControlPeer> CreateTabControl(TTabControl& c, platform::ControlPeer& p) override {
+    std::unique_ptr<platform::TabControlPeer> CreateTabControl(TTabControl& c,
+                                                               platform::ControlPeer& p) override {
         return FQt.CreateTabControl(c, p);
     }
     std::unique_ptr<platform::TrackBarPeer> CreateTrackBar(TTrackBar& c, platform::ControlPeer& p) override {
         return FQt.CreateTrackBar(c, p);
     }
-    std::unique_ptr<platform::RadioGroupPeer> CreateRadioGroup(TRadioGroup& c, platform::ControlPeer& p) override {
+    std::unique_ptr<platform::RadioGroupPeer> CreateRadioGroup(TRadioGroup& c,
+                                                               platform::ControlPeer& p) override {
         return FQt.CreateRadioGroup(c, p);
     }
     std::unique_ptr<platform::LabeledEditPeer> CreateLabeledEdit(TLabeledEdit& c,
@@ -155,15 +161,20 @@ public:
     std::unique_ptr<platform::GroupBoxPeer> CreateGroupBox(TGroupBox& c, platform::ControlPeer& p) override {
         return FQt.CreateGroupBox(c, p);
     }
-    std::unique_ptr<platform::StaticTextPeer> CreateStaticText(TStaticText& c, platform::ControlPeer& p) override {
+    std::unique_ptr<platform::StaticTextPeer> CreateStaticText(TStaticText& c,
+                                                               platform::ControlPeer& p) override {
         return FQt.CreateStaticText(c, p);
     }
     const platform::TextRenderer& Text() const override { return *this; }
-    void ShowError(const std::string& caption, const std::string& text) override { FQt.ShowError(caption, text); }
+    void ShowError(const std::string& caption, const std::string& text) override {
+        FQt.ShowError(caption, text);
+    }
     TBild Picture(const std::string& name) const override { return FQt.Picture(name); }
     std::string DecimalSeparator() const override { return FQt.DecimalSeparator(); }
 
-    int Width(const TFont& font, const std::string& text) const override { return FQt.Text().Width(font, text); }
+    int Width(const TFont& font, const std::string& text) const override {
+        return FQt.Text().Width(font, text);
+    }
     int Height(const TFont& font) const override { return FQt.Text().Height(font); }
     void Draw(TBild&, const TRegion&, int, int, const TFont&, const std::string&) const override {}
 
@@ -205,7 +216,9 @@ int main(int argc, char** argv) {
         json << "{\n\"start\": " << Felder(*f) << ",\n\"stufe1\": [";
         for (int position = 29; position >= 1; --position) {
             Taste(*f, Qt::Key_Left);
-            ok = Pruefe(f->TrackBar_Last->Position() == position, "a key did not move the track bar by one") && ok;
+            ok =
+                Pruefe(f->TrackBar_Last->Position() == position, "a key did not move the track bar by one") &&
+                ok;
             json << (position < 29 ? ",\n  " : "\n  ") << "{\"position\": " << position
                  << ", \"felder\": " << Felder(*f) << "}";
         }
@@ -231,7 +244,8 @@ int main(int argc, char** argv) {
         bool erste = true;
         for (const char* text : GetippteLasten) {
             Tippe(*f, text);
-            json << (erste ? "\n  " : ",\n  ") << "{\"text\": " << Json(text) << ", \"felder\": " << Felder(*f) << "}";
+            json << (erste ? "\n  " : ",\n  ") << "{\"text\": " << Json(text)
+                 << ", \"felder\": " << Felder(*f) << "}";
             erste = false;
         }
         json << "]\n}\n";

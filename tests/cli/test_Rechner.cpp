@@ -84,7 +84,6 @@ EM_JS(int, StarteMitNode, (const char* const* argv, int argc, const char* sprach
 });
 // clang-format on
 
-
 // getpid() is a constant in WebAssembly; node's process id keeps apart the files of tests run side by side.
 int Prozessnummer() {
     return EM_ASM_INT({ return process.pid; });

@@ -41,17 +41,17 @@ TEST(Xpm, TextsThatAreNoPictureGiveANullImage) {
     const char* faelle[] = {
         "",
         "no array here",
-        R"(x[] = { "2 1 1 1", "a c #000000", "aa" )",      // not closed
-        R"(x[] = { "2 1 1", "a c #000000", "aa" };)",      // header too short
-        R"(x[] = { "2 2 1 1", "a c #000000", "aa" };)",    // a row missing
-        R"(x[] = { "2 1 1 1", "a c #000000", "a" };)",     // a row too short
-        R"(x[] = { "2 1 1 1", "a c #000000", "ab" };)",    // a character without colour
-        R"(x[] = { "1 1 1 1", "a c red", "a" };)",         // a colour name
-        R"(x[] = { "1 1 1 1", "a c #12345", "a" };)",      // digits not in three equal channels
-        R"(x[] = { "1 1 1 1", "a c #GG0000", "a" };)",     // not hexadecimal
-        R"(x[] = { "1 1 1 1", "a s sym", "a" };)",         // no colour at all
-        R"(x[] = { "0 1 1 1", "a c #000000", "" };)",      // empty
-        R"(x[] = { "1 1 1 1", "a c #000000", "a)",         // string not closed
+        R"(x[] = { "2 1 1 1", "a c #000000", "aa" )",   // not closed
+        R"(x[] = { "2 1 1", "a c #000000", "aa" };)",   // header too short
+        R"(x[] = { "2 2 1 1", "a c #000000", "aa" };)", // a row missing
+        R"(x[] = { "2 1 1 1", "a c #000000", "a" };)",  // a row too short
+        R"(x[] = { "2 1 1 1", "a c #000000", "ab" };)", // a character without colour
+        R"(x[] = { "1 1 1 1", "a c red", "a" };)",      // a colour name
+        R"(x[] = { "1 1 1 1", "a c #12345", "a" };)",   // digits not in three equal channels
+        R"(x[] = { "1 1 1 1", "a c #GG0000", "a" };)",  // not hexadecimal
+        R"(x[] = { "1 1 1 1", "a s sym", "a" };)",      // no colour at all
+        R"(x[] = { "0 1 1 1", "a c #000000", "" };)",   // empty
+        R"(x[] = { "1 1 1 1", "a c #000000", "a)",      // string not closed
     };
     for (const char* f : faelle)
         EXPECT_TRUE(LiesXpm(f).IsNull()) << f;

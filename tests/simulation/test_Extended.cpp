@@ -148,8 +148,7 @@ TEST(Extended, Sonderfaelle) {
         {"largest / 0.5 overflows", GroessteEndl / Extended(0.5), Extended::Unendlich(false)},
         {"-largest * 2", -GroessteEndl * Extended(2.0), -inf},
         {"smallest subnormal / 2 ties to 0", KleinsteSub / Extended(2.0), null},
-        {"3 * smallest / 2 ties up to 2*smallest", KleinsteSub * Extended(3.0) / Extended(2.0),
-         Bits(0, 2)},
+        {"3 * smallest / 2 ties up to 2*smallest", KleinsteSub * Extended(3.0) / Extended(2.0), Bits(0, 2)},
         {"smallest normal - smallest subnormal", Bits(1, 0x8000'0000'0000'0000u) - KleinsteSub,
          Bits(0, 0x7FFF'FFFF'FFFF'FFFFu)},
         {"subnormal sum reaching normal", Bits(0, 0x4000'0000'0000'0000u) + Bits(0, 0x4000'0000'0000'0000u),
@@ -195,7 +194,8 @@ TEST(Extended, UmwandlungVonUndZuDouble) {
             continue;
         const Extended x(d);
         mpfr_set_d(*a, d, MPFR_RNDN);
-        if (!Gleich(x, orakel::Lies(*a)) || std::bit_cast<std::uint64_t>(x.ZuDouble()) != std::bit_cast<std::uint64_t>(d)) {
+        if (!Gleich(x, orakel::Lies(*a)) ||
+            std::bit_cast<std::uint64_t>(x.ZuDouble()) != std::bit_cast<std::uint64_t>(d)) {
             ++fehler;
             ADD_FAILURE() << d << " -> " << x.Text();
         }
@@ -241,10 +241,11 @@ TEST(Extended, GanzzahlenUndZweierpotenzen) {
         Extended x;
         std::int64_t soll;
     };
-    for (const Teil t : {Teil{Extended(2.75), 2}, Teil{Extended(-2.75), -2}, Teil{Extended(0.999), 0},
-                         Teil{Extended(0x1p62) + Extended(0.5), std::int64_t{1} << 62},
-                         Teil{Extended(0x1p63), INT64_MAX}, Teil{Extended(-1e300), INT64_MIN},
-                         Teil{KleinsteSub, 0}, Teil{Extended::NaN(), 0}, Teil{Extended::Unendlich(), INT64_MAX}}) {
+    for (const Teil t :
+         {Teil{Extended(2.75), 2}, Teil{Extended(-2.75), -2}, Teil{Extended(0.999), 0},
+          Teil{Extended(0x1p62) + Extended(0.5), std::int64_t{1} << 62}, Teil{Extended(0x1p63), INT64_MAX},
+          Teil{Extended(-1e300), INT64_MIN}, Teil{KleinsteSub, 0}, Teil{Extended::NaN(), 0},
+          Teil{Extended::Unendlich(), INT64_MAX}}) {
         EXPECT_EQ(GanzzahlTeil(t.x), t.soll) << t.x.Text();
     }
 }
