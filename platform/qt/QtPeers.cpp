@@ -58,7 +58,9 @@ template <class Schnittstelle> void QtControl<Schnittstelle>::SetColor(TColor co
 
 // ---- the window
 
-FormWidget::FormWidget(TForm& form) : Client(new QWidget(this)), FForm(form) {
+FormWidget::FormWidget(TForm& form) : FForm(form) {
+    // Made only now: adding a child already sends this window events, which read the members above.
+    Client = new QWidget(this);
     setAutoFillBackground(true);
 }
 

@@ -90,7 +90,7 @@ protected:
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm& form);
-    QWidget* Client;
+    QWidget* Client = nullptr;
     bool Zentrieren = false;
 
 protected:
