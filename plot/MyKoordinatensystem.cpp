@@ -30,20 +30,38 @@ bool GitterIndizes(double min, double max, double step, long long& lo, long long
     return true;
 }
 
+double Gitterlinie(std::int64_t k, double schritt) {
+    return (Extended(k) * Extended(schritt)).ZuDouble();
+}
+
+// Calls linie with the world coordinate of every grid line of the step within [min, max].
+template <class Linie> void FuerJedeGitterlinie(double min, double max, double schritt, Linie linie) {
+    long long lo = 0;
+    long long hi = -1;
+    if (!GitterIndizes(min, max, schritt, lo, hi))
+        return;
+    for (long long k = lo; k <= hi; ++k)
+        linie(Gitterlinie(k, schritt));
+}
+
+// A step is positive and below half the range.
+bool SchrittPasst(double s, double min, double max) {
+    return s > 0 && Extended(s) < Abs(Extended(max) - Extended(min)) / Extended(2);
+}
+
+// The new value, when it is accepted.
+template <class T> bool Uebernimm(T& feld, T wert, bool angenommen) {
+    if (angenommen)
+        feld = wert;
+    return angenommen;
+}
+
 } // namespace
 
-TMyKoordinatensystem::TMyKoordinatensystem(TPanel* parent) : TGraphicControl(nullptr) {
-    FPen = std::make_unique<TPen>();
-    FBrush = std::make_unique<TBrush>();
-    FPen->OnChange = [this](void* sender) { StyleChanged(sender); };
-    FBrush->OnChange = [this](void* sender) { StyleChanged(sender); };
-    SetWidth(200);
-    SetHeight(100);
-    // From the zero fields the range is accepted, the axes and grid switches are refused as equal.
-    SetxMax(1);
-    SetyMax(1);
-    SetxMin(-1);
-    SetyMin(-1);
+TMyKoordinatensystem::TMyKoordinatensystem(TPanel* parent) : TMyDiagrammflaeche(0) {
+    Pen().OnChange = [this](void* sender) { StyleChanged(sender); };
+    Brush().OnChange = [this](void* sender) { StyleChanged(sender); };
+    // From the zero fields the axes and grid switches are refused as equal, the steps accepted.
     SetxAchse(0);
     SetyAchse(0);
     SetxGrid(false);
@@ -53,113 +71,49 @@ TMyKoordinatensystem::TMyKoordinatensystem(TPanel* parent) : TGraphicControl(nul
     SetParent(parent);
 }
 
-TMyKoordinatensystem::~TMyKoordinatensystem() {
-    FPen.reset();
-    FBrush.reset();
-}
-
-void TMyKoordinatensystem::Geaendert() {
+void TMyKoordinatensystem::BereichGeaendert() {
     Update();
     Invalidate();
 }
 
-void TMyKoordinatensystem::SetxMax(double x) {
-    if (FAbbildung.SetxMax(x))
-        Geaendert();
-}
-
-void TMyKoordinatensystem::SetyMax(double y) {
-    if (FAbbildung.SetyMax(y))
-        Geaendert();
-}
-
-void TMyKoordinatensystem::SetxMin(double x) {
-    if (FAbbildung.SetxMin(x))
-        Geaendert();
-}
-
-void TMyKoordinatensystem::SetyMin(double y) {
-    if (FAbbildung.SetyMin(y))
-        Geaendert();
-}
-
 void TMyKoordinatensystem::SetxAchse(double v) {
-    if (v != FxAchse && v >= xMin() && v <= xMax()) {
-        FxAchse = v;
-        Geaendert();
-    }
+    if (Uebernimm(FxAchse, v, v != FxAchse && v >= xMin() && v <= xMax()))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::SetyAchse(double v) {
-    if (v != FyAchse && v >= yMin() && v <= yMax()) {
-        FyAchse = v;
-        Geaendert();
-    }
+    if (Uebernimm(FyAchse, v, v != FyAchse && v >= yMin() && v <= yMax()))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::SetxGrid(bool b) {
-    if (b != FxGrid) {
-        FxGrid = b;
-        Geaendert();
-    }
+    if (Uebernimm(FxGrid, b, b != FxGrid))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::SetyGrid(bool b) {
-    if (b != FyGrid) {
-        FyGrid = b;
-        Geaendert();
-    }
+    if (Uebernimm(FyGrid, b, b != FyGrid))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::SetxGridScale(double s) {
-    if (s > 0 && Extended(s) < Abs(Extended(xMax()) - Extended(xMin())) / Extended(2)) {
-        FxGridScale = s;
-        Geaendert();
-    }
+    if (Uebernimm(FxGridScale, s, SchrittPasst(s, xMin(), xMax())))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::SetyGridScale(double s) {
-    if (s > 0 && Extended(s) < Abs(Extended(yMax()) - Extended(yMin())) / Extended(2)) {
-        FyGridScale = s;
-        Geaendert();
-    }
-}
-
-void TMyKoordinatensystem::SetPen(const TPen& p) {
-    FPen->Assign(p);
-}
-
-void TMyKoordinatensystem::SetBrush(const TBrush& b) {
-    FBrush->Assign(b);
-}
-
-void TMyKoordinatensystem::StyleChanged(void*) {
-    Invalidate();
+    if (Uebernimm(FyGridScale, s, SchrittPasst(s, yMin(), yMax())))
+        BereichGeaendert();
 }
 
 void TMyKoordinatensystem::Paint() {
-    TCanvas& c = Canvas();
-    c.Pen().Assign(*FPen);
-    c.Brush().Assign(*FBrush);
-    c.Rectangle(0, 0, Width(), Height());
-    FAbbildung.Skaliere(Width(), Height());
+    TMyDiagrammflaeche::Paint();
 
     Linie(xMin(), FxAchse, xMax(), FxAchse);
     Linie(FyAchse, yMin(), FyAchse, yMax());
-
-    // Arrow heads in pixels: the y axis's points up, the x axis's to the right.
-    const std::int32_t yTipX = XPixel(FyAchse);
-    const std::int32_t yTipY = YPixel(yMax());
-    Canvas().MoveTo(yTipX, yTipY);
-    Canvas().LineTo(yTipX - 5, yTipY + 5);
-    Canvas().MoveTo(yTipX, yTipY);
-    Canvas().LineTo(yTipX + 5, yTipY + 5);
-    const std::int32_t xTipX = XPixel(xMax());
-    const std::int32_t xTipY = YPixel(FxAchse);
-    Canvas().MoveTo(xTipX, xTipY);
-    Canvas().LineTo(xTipX - 5, xTipY - 5);
-    Canvas().MoveTo(xTipX, xTipY);
-    Canvas().LineTo(xTipX - 5, xTipY + 5);
+    // The y axis's head points up, the x axis's to the right.
+    Pfeilspitze(XPixel(FyAchse), YPixel(yMax()), -5, 5, 5, 5);
+    Pfeilspitze(XPixel(xMax()), YPixel(FxAchse), -5, -5, -5, 5);
 
     if (FxGrid)
         ZeichneXGitter();
@@ -167,38 +121,27 @@ void TMyKoordinatensystem::Paint() {
         ZeichneYGitter();
 }
 
+void TMyKoordinatensystem::Pfeilspitze(std::int32_t x, std::int32_t y, std::int32_t dx1, std::int32_t dy1,
+                                       std::int32_t dx2, std::int32_t dy2) {
+    TCanvas& c = Canvas();
+    c.MoveTo(x, y);
+    c.LineTo(x + dx1, y + dy1);
+    c.MoveTo(x, y);
+    c.LineTo(x + dx2, y + dy2);
+}
+
 double TMyKoordinatensystem::xGitterlinie(std::int64_t k) const {
-    return (Extended(k) * Extended(FxGridScale)).ZuDouble();
+    return Gitterlinie(k, FxGridScale);
 }
 
 double TMyKoordinatensystem::yGitterlinie(std::int64_t k) const {
-    return (Extended(k) * Extended(FyGridScale)).ZuDouble();
-}
-
-void TMyKoordinatensystem::Linie(double x1, double y1, double x2, double y2) {
-    TCanvas& c = Canvas();
-    c.MoveTo(XPixel(x1), YPixel(y1));
-    c.LineTo(XPixel(x2), YPixel(y2));
+    return Gitterlinie(k, FyGridScale);
 }
 
 void TMyKoordinatensystem::ZeichneXGitter() {
-    long long lo = 0;
-    long long hi = -1;
-    if (!GitterIndizes(xMin(), xMax(), FxGridScale, lo, hi))
-        return;
-    for (long long k = lo; k <= hi; ++k) {
-        const double x = xGitterlinie(k);
-        Linie(x, yMax(), x, yMin());
-    }
+    FuerJedeGitterlinie(xMin(), xMax(), FxGridScale, [this](double x) { Linie(x, yMax(), x, yMin()); });
 }
 
 void TMyKoordinatensystem::ZeichneYGitter() {
-    long long lo = 0;
-    long long hi = -1;
-    if (!GitterIndizes(yMin(), yMax(), FyGridScale, lo, hi))
-        return;
-    for (long long k = lo; k <= hi; ++k) {
-        const double y = yGitterlinie(k);
-        Linie(xMin(), y, xMax(), y);
-    }
+    FuerJedeGitterlinie(yMin(), yMax(), FyGridScale, [this](double y) { Linie(xMin(), y, xMax(), y); });
 }

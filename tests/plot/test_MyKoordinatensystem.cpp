@@ -20,6 +20,19 @@ void Rahmen(Pixelmenge& m, int w, int h) {
     Senkrecht(m, w - 1, 0, h - 1);
 }
 
+// The default system's frame, axes and arrow heads, black on white.
+Pixelmenge Startbild() {
+    Pixelmenge m;
+    Rahmen(m, 200, 100);
+    Waagrecht(m, 50, 10, 189);
+    Senkrecht(m, 100, 11, 90);
+    Strich(m, 100, 10, -1, 1);
+    Strich(m, 100, 10, 1, 1);
+    Strich(m, 190, 50, -1, -1);
+    Strich(m, 190, 50, -1, 1);
+    return m;
+}
+
 // A coordinate system on a green panel, at the panel's top-left corner.
 class Koordinaten : public ::testing::Test {
 protected:
@@ -60,14 +73,7 @@ TEST_F(Koordinaten, StartValues) {
 TEST_F(Koordinaten, StartPictureAxesAndArrows) {
     EXPECT_EQ(k.FxFaktor(), 90.0);
     EXPECT_EQ(k.FyFaktor(), 40.0);
-    Pixelmenge erwartet;
-    Rahmen(erwartet, 200, 100);
-    Waagrecht(erwartet, 50, 10, 189);
-    Senkrecht(erwartet, 100, 11, 90);
-    Strich(erwartet, 100, 10, -1, 1);
-    Strich(erwartet, 100, 10, 1, 1);
-    Strich(erwartet, 190, 50, -1, -1);
-    Strich(erwartet, 190, 50, -1, 1);
+    Pixelmenge erwartet = Startbild();
     EXPECT_EQ(Schwarz(), erwartet);
     EXPECT_EQ(Weiss(), 200u * 100u - erwartet.size()) << "the brush fills the rest";
     EXPECT_EQ(panel.Pixel(205, 50), clMoneyGreen) << "nothing outside the control";
@@ -77,14 +83,7 @@ TEST_F(Koordinaten, BothGrids) {
     k.SetxGrid(true);
     k.SetyGrid(true);
     panel.Update();
-    Pixelmenge erwartet;
-    Rahmen(erwartet, 200, 100);
-    Waagrecht(erwartet, 50, 10, 189);
-    Senkrecht(erwartet, 100, 11, 90);
-    Strich(erwartet, 100, 10, -1, 1);
-    Strich(erwartet, 100, 10, 1, 1);
-    Strich(erwartet, 190, 50, -1, -1);
-    Strich(erwartet, 190, 50, -1, 1);
+    Pixelmenge erwartet = Startbild();
     for (int spalte : {10, 28, 46, 64, 82, 100, 118, 136, 154, 172, 190})
         Senkrecht(erwartet, spalte, 10, 89);
     for (int zeile : {90, 82, 74, 66, 58, 50, 42, 34, 26, 18, 10})
