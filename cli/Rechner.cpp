@@ -85,40 +85,28 @@ struct Zeile {
     bool mpp = false;
 };
 
-const char* BereichCsv(const Zeile& z) {
-    if (!z.punkt)
-        return "unreadable";
-    switch (z.punkt->Bereich) {
-    case Lastbereich::Stromsuche:
-        return "current";
-    case Lastbereich::Spannungssuche:
-        return "voltage";
-    case Lastbereich::Leerlauf:
-        return "open";
-    case Lastbereich::Kurzschluss:
-        return "short";
-    case Lastbereich::Negativ:
-        break;
-    }
-    return "negative";
-}
+// The regime's name in the CSV, for spreadsheets, and in the table, for the reader.
+struct Bereichsname {
+    const char* csv;
+    const char* text;
+};
 
-const char* BereichText(const Zeile& z) {
+Bereichsname NameDesBereichs(const Zeile& z) {
     if (!z.punkt)
-        return "unlesbar";
+        return {"unreadable", "unlesbar"};
     switch (z.punkt->Bereich) {
     case Lastbereich::Stromsuche:
-        return "Stromsuche";
+        return {"current", "Stromsuche"};
     case Lastbereich::Spannungssuche:
-        return "Spannungssuche";
+        return {"voltage", "Spannungssuche"};
     case Lastbereich::Leerlauf:
-        return "Leerlauf";
+        return {"open", "Leerlauf"};
     case Lastbereich::Kurzschluss:
-        return "Kurzschluss";
+        return {"short", "Kurzschluss"};
     case Lastbereich::Negativ:
         break;
     }
-    return "negativ";
+    return {"negative", "negativ"};
 }
 
 bool HatSuche(const Zeile& z) {
@@ -337,7 +325,7 @@ void SchreibeCsv(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen,
         aus << stufe + 1 << ';';
         if (z.position > 0)
             aus << z.position;
-        aus << ';' << BereichCsv(z) << ';';
+        aus << ';' << NameDesBereichs(z).csv << ';';
         if (z.punkt) {
             const Arbeitspunkt& a = *z.punkt;
             aus << Zahl(a.R, trenner) << ';';
@@ -377,7 +365,8 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
     if (rueckfall)
         tabelle.back().push_back("Hinweis");
     for (const Zeile& z : zeilen) {
-        std::vector<std::string> zeile{z.position > 0 ? std::to_string(z.position) : "", BereichText(z)};
+        std::vector<std::string> zeile{z.position > 0 ? std::to_string(z.position) : "",
+                                       NameDesBereichs(z).text};
         if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
             // The window's fields stand U, I, P, R from top to bottom; so the sentence reads in order.
             zeile.insert(zeile.end(), {z.texte.U, z.texte.I, z.texte.P, z.texte.R});
