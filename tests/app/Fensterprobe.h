@@ -20,9 +20,15 @@
 namespace qt = platform::qt;
 using platform::qt::Widget;
 
-class Fensterprobe : public ::testing::Test {
+// The window is made only when a test asks for it, after it has prepared what the window reads as it
+// starts (the environment's locale, the error display).
+class FensterprobeBeiBedarf : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void TearDown() override { TAnwendung::SetFehleranzeige({}); }
+
+    // A new window, shown, active and painted; one made before is closed first.
+    void Oeffne() {
+        form.reset();
         form = std::make_unique<TForm_Main>();
         form->Show();
         Widget(form.get())->activateWindow();
@@ -30,7 +36,6 @@ protected:
         Zeichne();
         leer = Bild();
     }
-    void TearDown() override { TAnwendung::SetFehleranzeige({}); }
 
     // Serves the pending repaints of the diagram panel.
     void Zeichne() {
@@ -52,4 +57,10 @@ protected:
 
     std::unique_ptr<TForm_Main> form;
     QImage leer; // the diagram panel right after start
+};
+
+// The window as the user first sees it, made before every test.
+class Fensterprobe : public FensterprobeBeiBedarf {
+protected:
+    void SetUp() override { Oeffne(); }
 };

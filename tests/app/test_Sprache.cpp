@@ -2,20 +2,11 @@
 // The window's decimal separator comes from the environment's locale, read as the calculator reads it,
 // whether or not the C library has that locale generated.
 
-#include "QtBackend.h"
-#include "TLabeledEdit.h"
+#include "Fensterprobe.h"
 #include "TRadioGroup.h"
 #include "TTrackBar.h"
-#include "Unit_Main.h"
-
-#include <QApplication>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -27,29 +18,29 @@ struct SprachFall {
     const char* getippt;
 };
 
-class FensterSprache : public testing::TestWithParam<SprachFall> {
+// The locale is read when the window starts, so each test sets it first and then opens the window.
+class FensterSprache : public FensterprobeBeiBedarf, public testing::WithParamInterface<SprachFall> {
 protected:
     void TearDown() override {
+        form.reset();
         setenv("LC_ALL", "de_DE.UTF-8", 1);
         unsetenv("LANG");
+        FensterprobeBeiBedarf::TearDown();
     }
+    QString Text(const TLabeledEdit* f) const { return Widget(f)->text(); }
 };
 
 TEST_P(FensterSprache, FelderUndEingabe) {
     const SprachFall& f = GetParam();
     setenv("LC_ALL", f.lcAll, 1);
     setenv("LANG", f.lang, 1);
-    TForm_Main form;
-    form.Show();
-    QApplication::processEvents();
-    EXPECT_EQ(platform::qt::Widget(form.LabeledEdit_UL)->text(), f.ul);
-    EXPECT_EQ(platform::qt::Widget(form.LabeledEdit_Ik)->text(), f.ul == "0,77" ? "1,3" : "1.3");
+    Oeffne();
+    EXPECT_EQ(Text(form->LabeledEdit_UL), f.ul);
+    EXPECT_EQ(Text(form->LabeledEdit_Ik), f.ul == "0,77" ? "1,3" : "1.3");
 
-    QLineEdit* r = platform::qt::Widget(form.LabeledEdit_R);
-    r->setText(QString::fromLatin1(f.getippt));
-    QTest::mouseDClick(r, Qt::LeftButton);
-    EXPECT_EQ(r->text(), f.r);
-    EXPECT_EQ(platform::qt::Widget(form.LabeledEdit_U)->text(), f.u);
+    Tippe(QString::fromLatin1(f.getippt));
+    EXPECT_EQ(Text(form->LabeledEdit_R), f.r);
+    EXPECT_EQ(Text(form->LabeledEdit_U), f.u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, FensterSprache,
@@ -66,29 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Fenster, FensterSprache,
 TEST_F(FensterSprache, PunktAlsTrennerInAllenFeldern) {
     setenv("LC_ALL", "C", 1);
     unsetenv("LANG");
-    TForm_Main form;
-    form.Show();
-    QApplication::processEvents();
-    auto text = [](const TLabeledEdit* f) { return platform::qt::Widget(f)->text(); };
-    form.TrackBar_Last->SetPosition(11);
-    EXPECT_EQ(text(form.LabeledEdit_R), "0.51");
-    EXPECT_EQ(text(form.LabeledEdit_U), "0.64");
-    EXPECT_EQ(text(form.LabeledEdit_I), "1.25");
-    EXPECT_EQ(text(form.LabeledEdit_P), "0.8");
-    EXPECT_EQ(text(form.LabeledEdit_MPP), "0.8");
-    platform::qt::Item(form.RadioGroup_Beleuchtung, 1)->click();
-    EXPECT_EQ(text(form.LabeledEdit_UL), "0.75");
-    EXPECT_EQ(text(form.LabeledEdit_Ik), "1.2");
-    EXPECT_EQ(text(form.LabeledEdit_MPP), "0");
-    form.TrackBar_Last->SetPosition(12);
-    EXPECT_EQ(text(form.LabeledEdit_MPP), "0.72");
+    Oeffne();
+    form->TrackBar_Last->SetPosition(11);
+    EXPECT_EQ(Felder(), (std::vector<QString>{"0.51", "0.64", "1.25", "0.8"}));
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0.8");
+    qt::Item(form->RadioGroup_Beleuchtung, 1)->click();
+    EXPECT_EQ(Text(form->LabeledEdit_UL), "0.75");
+    EXPECT_EQ(Text(form->LabeledEdit_Ik), "1.2");
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0");
+    form->TrackBar_Last->SetPosition(12);
+    EXPECT_EQ(Text(form->LabeledEdit_MPP), "0.72");
     // A typed comma is no number here; the shown figures stay.
-    const QString u = text(form.LabeledEdit_U);
-    QLineEdit* r = platform::qt::Widget(form.LabeledEdit_R);
-    r->setText("0,4");
-    QTest::mouseDClick(r, Qt::LeftButton);
-    EXPECT_EQ(r->text(), "Fehler !");
-    EXPECT_EQ(text(form.LabeledEdit_U), u);
+    const QString u = Text(form->LabeledEdit_U);
+    Tippe("0,4");
+    EXPECT_EQ(Text(form->LabeledEdit_R), "Fehler !");
+    EXPECT_EQ(Text(form->LabeledEdit_U), u);
 }
 
 } // namespace
