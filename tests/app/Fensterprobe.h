@@ -5,8 +5,11 @@
 
 #include "QtBackend.h"
 #include "TAnwendung.h"
+#include "TBitBtn.h"
 #include "TLabeledEdit.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
 #include "Unit_Main.h"
 
 #include <QApplication>
@@ -53,6 +56,19 @@ protected:
     std::vector<QString> Felder() const {
         return {Widget(form->LabeledEdit_R)->text(), Widget(form->LabeledEdit_U)->text(),
                 Widget(form->LabeledEdit_I)->text(), Widget(form->LabeledEdit_P)->text()};
+    }
+
+    // The tab stops in the order of the layout, with the radio group's stop on the level's button.
+    std::vector<QWidget*> Tabulatorkette(int stufe) const {
+        return {
+            Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, stufe),
+            Widget(form->LabeledEdit_UL),  Widget(form->LabeledEdit_Ik),
+            Widget(form->LabeledEdit_MPP), Widget(form->BitBtn_Beenden),
+            Widget(form->BitBtn_Neu),      Widget(form->BitBtn_Schaltplan),
+            Widget(form->LabeledEdit_U),   Widget(form->LabeledEdit_I),
+            Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
+            Widget(form->BitBtn_Hilfe),
+        };
     }
 
     std::unique_ptr<TForm_Main> form;

@@ -80,15 +80,7 @@ TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
         if (wahl >= 0)
             Stufe(stufe);
         ASSERT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe);
-        const std::vector<QWidget*> kette = {
-            Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, stufe),
-            Widget(form->LabeledEdit_UL),  Widget(form->LabeledEdit_Ik),
-            Widget(form->LabeledEdit_MPP), Widget(form->BitBtn_Beenden),
-            Widget(form->BitBtn_Neu),      Widget(form->BitBtn_Schaltplan),
-            Widget(form->LabeledEdit_U),   Widget(form->LabeledEdit_I),
-            Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
-            Widget(form->BitBtn_Hilfe),
-        };
+        const std::vector<QWidget*> kette = Tabulatorkette(stufe);
         // Backwards first, from the last stop round past the first, so that no earlier forward pass
         // has prepared the group; then forwards from the first stop round to it again.
         const std::size_t n = kette.size();

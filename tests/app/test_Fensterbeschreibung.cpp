@@ -305,15 +305,7 @@ TEST_F(FensterAusBeschreibung, TexteHinweiseUndNurLesbarWieBisher) {
 
 // Tab goes through the controls in the order of the layout, from the track bar round to help.
 TEST_F(FensterAusBeschreibung, TabulatorFolgtDerReihenfolgeDerBeschreibung) {
-    const std::vector<QWidget*> reihe = {
-        Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, 0),
-        Widget(form->LabeledEdit_UL),  Widget(form->LabeledEdit_Ik),
-        Widget(form->LabeledEdit_MPP), Widget(form->BitBtn_Beenden),
-        Widget(form->BitBtn_Neu),      Widget(form->BitBtn_Schaltplan),
-        Widget(form->LabeledEdit_U),   Widget(form->LabeledEdit_I),
-        Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
-        Widget(form->BitBtn_Hilfe),
-    };
+    const std::vector<QWidget*> reihe = Tabulatorkette(0);
     ASSERT_EQ(QApplication::focusWidget(), reihe.front());
     for (std::size_t i = 1; i < reihe.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
