@@ -16,7 +16,7 @@ TMyDiagrammflaeche::TMyDiagrammflaeche(double faktor)
 
 void TMyDiagrammflaeche::Gemeldet(bool angenommen) {
     if (angenommen)
-        BereichGeaendert();
+        Geaendert();
 }
 
 TMyDiagrammflaeche::~TMyDiagrammflaeche() {

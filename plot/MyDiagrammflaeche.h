@@ -45,8 +45,8 @@ protected:
     // 200 x 100 pixels showing [-1, 1] x [-1, 1]; faktor stands for both scale factors until the first
     // painting.
     explicit TMyDiagrammflaeche(double faktor);
-    // Called after every accepted change of the range.
-    virtual void BereichGeaendert() = 0;
+    // Called after every accepted change of the range; a control may call it for its own properties too.
+    virtual void Geaendert() = 0;
     // From world point to world point with the pen the canvas holds at the moment.
     void Strecke(double x1, double y1, double x2, double y2);
 

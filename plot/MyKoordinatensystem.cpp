@@ -71,39 +71,39 @@ TMyKoordinatensystem::TMyKoordinatensystem(TPanel* parent) : TMyDiagrammflaeche(
     SetParent(parent);
 }
 
-void TMyKoordinatensystem::BereichGeaendert() {
+void TMyKoordinatensystem::Geaendert() {
     Update();
     Invalidate();
 }
 
 void TMyKoordinatensystem::SetxAchse(double v) {
     if (Uebernimm(FxAchse, v, v != FxAchse && v >= xMin() && v <= xMax()))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::SetyAchse(double v) {
     if (Uebernimm(FyAchse, v, v != FyAchse && v >= yMin() && v <= yMax()))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::SetxGrid(bool b) {
     if (Uebernimm(FxGrid, b, b != FxGrid))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::SetyGrid(bool b) {
     if (Uebernimm(FyGrid, b, b != FyGrid))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::SetxGridScale(double s) {
     if (Uebernimm(FxGridScale, s, SchrittPasst(s, xMin(), xMax())))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::SetyGridScale(double s) {
     if (Uebernimm(FyGridScale, s, SchrittPasst(s, yMin(), yMax())))
-        BereichGeaendert();
+        Geaendert();
 }
 
 void TMyKoordinatensystem::Paint() {

@@ -42,7 +42,7 @@ public:
     void Linie(double x1, double y1, double x2, double y2) { Strecke(x1, y1, x2, y2); }
 
 protected:
-    void BereichGeaendert() override;
+    void Geaendert() override;
     virtual void ZeichneXGitter();
     virtual void ZeichneYGitter();
 

@@ -12,7 +12,7 @@ TMyZeichenflaeche::TMyZeichenflaeche(TPanel* parent) : TMyDiagrammflaeche(1) {
     SetParent(parent);
 }
 
-void TMyZeichenflaeche::BereichGeaendert() {
+void TMyZeichenflaeche::Geaendert() {
     Update();
 }
 

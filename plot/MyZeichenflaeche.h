@@ -21,5 +21,5 @@ public:
 
 protected:
     // A new range only takes effect with the next painting.
-    void BereichGeaendert() override;
+    void Geaendert() override;
 };
