@@ -4,6 +4,7 @@
 #include "Arbeitspunkt.h"
 #include "Dezimal.h"
 #include "Lasttabelle.h"
+#include "Utf8.h"
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
 #include "Zelle.h"
@@ -125,42 +126,6 @@ std::string Zahl(double x, std::string_view trenner) {
 std::size_t Breite(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
-std::string GueltigesUtf8(std::string_view text) {
-    std::string aus;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-        const unsigned char c = b(i);
-        std::size_t laenge = 0;
-        unsigned char min2 = 0x80;
-        unsigned char max2 = 0xBF;
-        if (c < 0x80)
-            laenge = 1;
-        else if (c >= 0xC2 && c <= 0xDF)
-            laenge = 2;
-        else if (c >= 0xE0 && c <= 0xEF) {
-            laenge = 3;
-            min2 = c == 0xE0 ? 0xA0 : 0x80;
-            max2 = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            laenge = 4;
-            min2 = c == 0xF0 ? 0x90 : 0x80;
-            max2 = c == 0xF4 ? 0x8F : 0xBF;
-        }
-        bool gut = laenge > 0 && i + laenge <= text.size();
-        for (std::size_t k = 1; gut && k < laenge; ++k)
-            gut = k == 1 ? b(i + k) >= min2 && b(i + k) <= max2 : b(i + k) >= 0x80 && b(i + k) <= 0xBF;
-        if (gut) {
-            aus.append(text.substr(i, laenge));
-            i += laenge;
-        } else {
-            aus += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return aus;
 }
 
 // A CSV field, quoted where RFC 4180 needs it.
@@ -393,9 +358,8 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
         aus << text << '\n';
     }
     if (rueckfall)
-        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; der Wert "
-               "ist "
-               "die exakte Nullstelle, der sie zustrebt.\n";
+        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; "
+               "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
 }
 
 // The lines of a text; a CR before the line end is dropped (files written on Windows).

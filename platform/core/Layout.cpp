@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <set>
@@ -26,45 +28,6 @@ int Hexwert(char c) {
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
-}
-
-// Whether s is well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates,
-// nothing beyond U+10FFFF.
-bool IstUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int laenge = 0;
-        unsigned long wert = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            laenge = 2;
-            wert = b & 0x1Fu;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            laenge = 3;
-            wert = b & 0x0Fu;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            laenge = 4;
-            wert = b & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(laenge) > s.size())
-            return false;
-        for (int k = 1; k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((f & 0xC0u) != 0x80u)
-                return false;
-            wert = (wert << 6) | (f & 0x3Fu);
-        }
-        if ((laenge == 3 && wert < 0x800) || (laenge == 4 && (wert < 0x10000 || wert > 0x10FFFF)) ||
-            (wert >= 0xD800 && wert <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(laenge);
-    }
-    return true;
 }
 
 // Reads one line from left to right.
@@ -153,7 +116,7 @@ private:
             }
             s += c;
         }
-        if (!IstUtf8(s))
+        if (!solar::IstUtf8(s))
             Fehler("string is not valid UTF-8");
         return s;
     }
