@@ -66,3 +66,18 @@ bool operator==(const TBild& a, const TBild& b) {
             return false;
     return true;
 }
+
+std::uint32_t Mische(std::uint32_t oben, std::uint32_t unten) {
+    const std::uint32_t a = oben >> 24;
+    if (a == 0xFF)
+        return oben;
+    if (a == 0)
+        return unten;
+    std::uint32_t r = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t o = (oben >> shift) & 0xFF;
+        const std::uint32_t u = (unten >> shift) & 0xFF;
+        r |= ((o * a + u * (255 - a) + 127) / 255) << shift;
+    }
+    return r;
+}

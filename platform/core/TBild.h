@@ -57,3 +57,6 @@ private:
     TPixelformat FFormat = TPixelformat::Rgb32;
     std::vector<std::uint32_t> FPixel;
 };
+
+// A pixel with straight alpha over an opaque one, each channel rounded to the nearest value.
+std::uint32_t Mische(std::uint32_t oben, std::uint32_t unten);

@@ -75,13 +75,7 @@ public:
                     a = a >= 128 ? 255 : 0;
                 if (a == 0 || px < 0 || px >= image.Width() || !clip.Contains(px, py))
                     continue;
-                const std::uint32_t alt = image.Pixel(px, py);
-                std::uint32_t neu = 0;
-                for (int k = 0; k < 24; k += 8) {
-                    const unsigned vorn = (farbe >> k) & 0xFF, hinten = (alt >> k) & 0xFF;
-                    neu |= ((vorn * a + hinten * (255 - a) + 127) / 255) << k;
-                }
-                image.SetPixel(px, py, neu);
+                image.SetPixel(px, py, Mische((a << 24) | (farbe & 0xFFFFFFu), image.Pixel(px, py)));
             }
         }
     }

@@ -125,6 +125,15 @@ mergeInto(LibraryManager.library, {
       x.className = klasse;
       return x;
     }
+    // A framed group that its caption names for screen readers.
+    function gruppe(klasse, rolle) {
+      e.haupt = div(klasse);
+      e.haupt.setAttribute('role', rolle);
+      e.titel = div('titel');
+      e.titel.id = 'solar-titel-' + id;
+      e.haupt.setAttribute('aria-labelledby', e.titel.id);
+      e.haupt.appendChild(e.titel);
+    }
     switch (art) {
     case Seite.FORM: {
       var fenster = d.getElementById('fenster');
@@ -221,12 +230,7 @@ mergeInto(LibraryManager.library, {
       break;
     }
     case Seite.RADIO: {
-      e.haupt = div('gruppe radios');
-      e.haupt.setAttribute('role', 'radiogroup');
-      e.titel = div('titel');
-      e.titel.id = 'solar-titel-' + id;
-      e.haupt.setAttribute('aria-labelledby', e.titel.id);
-      e.haupt.appendChild(e.titel);
+      gruppe('gruppe radios', 'radiogroup');
       e.knoepfe = [];
       e.spalten = 1;
       e.titelHoehe = 13;
@@ -258,12 +262,7 @@ mergeInto(LibraryManager.library, {
       break;
     }
     case Seite.GRUPPE: {
-      e.haupt = div('gruppe');
-      e.haupt.setAttribute('role', 'group');
-      e.titel = div('titel');
-      e.titel.id = 'solar-titel-' + id;
-      e.haupt.setAttribute('aria-labelledby', e.titel.id);
-      e.haupt.appendChild(e.titel);
+      gruppe('gruppe', 'group');
       break;
     }
     case Seite.TEXT:
