@@ -33,13 +33,10 @@ TBild FensterBild(const Bildauftrag& auftrag, const std::function<void()>& warte
         danach();
     }
     if (auftrag.schieber) {
-        const auto [von, bis] = *auftrag.schieber;
         // The bar reports only real changes: moving to where it stands draws nothing.
-        for (int p = von;; p += von <= bis ? 1 : -1) {
+        for (int p : Schieberweg(*auftrag.schieber)) {
             form.TrackBar_Last->SetPosition(p);
             danach();
-            if (p == bis)
-                break;
         }
     }
     const std::string fensterTrenner = TAnwendung::Dezimaltrenner();

@@ -380,6 +380,16 @@ std::vector<std::string> Zeilenweise(const std::string& text) {
 
 } // namespace
 
+std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
+    const auto [von, bis] = von_bis;
+    std::vector<int> weg;
+    for (int p = von;; p += von <= bis ? 1 : -1) {
+        weg.push_back(p);
+        if (p == bis)
+            return weg;
+    }
+}
+
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                      std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler) {
     const bool mitBild = static_cast<bool>(maler);
@@ -432,14 +442,9 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     if (o->tabelle)
         for (int position = 1; position <= Stellungen; ++position)
             stellung(position);
-    if (o->schieber) {
-        const auto [von, bis] = *o->schieber;
-        for (int p = von;; p += von <= bis ? 1 : -1) {
+    if (o->schieber)
+        for (int p : Schieberweg(*o->schieber))
             stellung(p);
-            if (p == bis)
-                break;
-        }
-    }
 
     int status = ExitOk;
     Bildauftrag bild;

@@ -27,6 +27,9 @@ struct Bildauftrag {
     std::string datei;                           // where the PNG goes
 };
 
+// The positions of a sweep from one to the other, one step at a time, both ends included.
+std::vector<int> Schieberweg(std::pair<int, int> von_bis);
+
 // Makes the picture and writes it; returns an error message, empty on success.
 using Bildmaler = std::function<std::string(const Bildauftrag&)>;
 
