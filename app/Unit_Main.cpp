@@ -134,6 +134,9 @@ void TForm_Main::BindeEreignisse() {
     LabeledEdit_U->OnDblClick = [this](void* s) { LabeledEdit_UDblClick(s); };
     LabeledEdit_I->OnDblClick = [this](void* s) { LabeledEdit_IDblClick(s); };
     LabeledEdit_R->OnDblClick = [this](void* s) { LabeledEdit_RDblClick(s); };
+    // Enter computes a typed load as the double-click does, for those who work by keyboard.
+    LabeledEdit_R->OnReturn = [this](void* s) { LabeledEdit_RDblClick(s); };
+    OnEscape = [this](void* s) { FormEscape(s); };
     BitBtn_Hilfe->OnClick = [this](void* s) { BitBtn_HilfeClick(s); };
     TrackBar_Last->OnChange = [this](void* s) { TrackBar_LastChange(s); };
     TabControl_Hilfe->OnChange = [this](void* s) { TabControl_HilfeChange(s); };
@@ -152,31 +155,39 @@ void TForm_Main::FormCreate(void*) {
     ZeigeZahl(LabeledEdit_Ik, FZustand.Zelle.Ik);
     ZeigeZahl(LabeledEdit_MPP, 0);
     FZustand.RLast = solar::RLastTabelle;
-    BeschreibeArbeitspunkt();
+
+    // Screen readers hear the track bar's load, not its position.
+    const std::string sep = TAnwendung::Dezimaltrenner();
+    std::vector<std::string> lasten;
+    for (const double R : FZustand.RLast)
+        lasten.push_back(R >= 820 ? std::string("unendlich") : solar::ZahlText(R, 3, sep) + " Ohm");
+    TrackBar_Last->SetPositionTexts(std::move(lasten));
+    Panel_Graph->SetAccessibleDescription("Noch kein Arbeitspunkt");
 }
 
-void TForm_Main::BeschreibeArbeitspunkt() {
-    struct Groesse {
-        const char* zeichen;
-        TLabeledEdit* feld;
-        const char* einheit;
-    };
-    const Groesse groessen[] = {{"U", LabeledEdit_U, "V"},
-                                {"I", LabeledEdit_I, "A"},
-                                {"P", LabeledEdit_P, "W"},
-                                {"R", LabeledEdit_R, "Ohm"}};
-    std::string text;
-    for (const Groesse& g : groessen) {
-        const std::string wert = g.feld->Text();
-        if (wert.empty())
-            continue;
-        text += (text.empty() ? "" : ", ") + std::string(g.zeichen) + " " + wert;
-        // Only a number takes its unit; "unendlich" and "Fehler !" stand alone.
-        if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
-            text += std::string(" ") + g.einheit;
-    }
-    Panel_Graph->SetAccessibleDescription("Arbeitspunkt: " +
-                                          (text.empty() ? std::string("noch keiner") : text));
+namespace {
+
+// A field's text in words: a number with its unit, a word such as "unendlich" alone.
+std::string InWorten(const char* zeichen, const std::string& feldtext, const char* einheit) {
+    const std::size_t anfang = feldtext.find_first_not_of(' ');
+    const std::string wert =
+        anfang == std::string::npos ? std::string() : feldtext.substr(anfang, feldtext.find_last_not_of(' ') + 1 - anfang);
+    std::string text = std::string(zeichen) + " " + wert;
+    if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
+        text += std::string(" ") + einheit;
+    return text;
+}
+
+} // namespace
+
+std::string TForm_Main::ArbeitspunktInWorten() const {
+    return InWorten("R", LabeledEdit_R->Text(), "Ohm") + ": " + InWorten("U", LabeledEdit_U->Text(), "Volt") +
+           ", " + InWorten("I", LabeledEdit_I->Text(), "Ampere") + ", " +
+           InWorten("P", LabeledEdit_P->Text(), "Watt");
+}
+
+void TForm_Main::Sage(const std::string& text) {
+    Panel_Graph->Announce(text);
 }
 
 void TForm_Main::BitBtn_BeendenClick(void*) {
@@ -186,6 +197,7 @@ void TForm_Main::BitBtn_BeendenClick(void*) {
 void TForm_Main::RadioGroup_BeleuchtungClick(void*) {
     solar::Zellzustand& z = FZustand.Zelle;
     const int index = RadioGroup_Beleuchtung->ItemIndex();
+    const bool neuerPunkt = TrackBar_Last->Position() != 30;
     if (index >= 0 && index < static_cast<int>(solar::Beleuchtungsstufen.size())) {
         const solar::Beleuchtungsstufe& s = solar::Beleuchtungsstufen[static_cast<std::size_t>(index)];
         z.UL = s.UL;
@@ -199,6 +211,15 @@ void TForm_Main::RadioGroup_BeleuchtungClick(void*) {
     ZeigeZahl(LabeledEdit_UL, z.UL);
     ZeigeZahl(LabeledEdit_Ik, z.Ik);
     ZeigeZahl(LabeledEdit_MPP, 0);
+
+    // The new level, and the open-circuit point where the bar had to move for it.
+    std::string text = InWorten("UL", LabeledEdit_UL->Text(), "Volt") + ", " +
+                       InWorten("Ik", LabeledEdit_Ik->Text(), "Ampere");
+    if (index >= 0 && index < static_cast<int>(RadioGroup_Beleuchtung->Items().size()))
+        text = "Beleuchtungsstärke " + RadioGroup_Beleuchtung->Items()[static_cast<std::size_t>(index)] + ": " + text;
+    if (neuerPunkt)
+        text += ". " + ArbeitspunktInWorten();
+    Sage(text);
 }
 
 void TForm_Main::TrackBar_LastChange(void*) {
@@ -229,9 +250,10 @@ void TForm_Main::TrackBar_LastChange(void*) {
     FZustand.IAlt = ap.I;
     FZustand.UAlt = ap.U;
 
-    if (solar::IstMpp(ap, FZustand.Zelle))
+    const bool mpp = solar::IstMpp(ap, FZustand.Zelle);
+    if (mpp)
         LabeledEdit_MPP->SetText(solar::ZahlText(ap.P, 2, TAnwendung::Dezimaltrenner()));
-    BeschreibeArbeitspunkt();
+    Sage(ArbeitspunktInWorten() + (mpp ? ", Maximale Leistung" : ""));
 }
 
 // Draws the track bar's last load line and power rectangle over in white, then the diagram's lines
@@ -296,14 +318,12 @@ void TForm_Main::LabeledEdit_IDblClick(void*) {}
 void TForm_Main::LabeledEdit_RDblClick(void*) {
     const std::string sep = TAnwendung::Dezimaltrenner();
     const std::string getippt = LabeledEdit_R->Text();
-    auto zeige = [this](TLabeledEdit* feld, const std::string& text) {
-        feld->SetText(text);
-        BeschreibeArbeitspunkt();
-    };
+    auto zeige = [](TLabeledEdit* feld, const std::string& text) { feld->SetText(text); };
     try {
         const std::optional<double> R = solar::LeseZahl(getippt, sep);
         if (!R) {
             zeige(LabeledEdit_R, solar::FehlerText);
+            Sage(std::string("R ") + solar::FehlerText);
             return;
         }
         const solar::Arbeitspunkt ap = solar::BerechneArbeitspunkt(FZustand.Zelle, *R);
@@ -333,10 +353,14 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
             zeige(LabeledEdit_R, t.R);
             zeige(LabeledEdit_P, t.P);
             zeige(LabeledEdit_I, t.I);
-            break;
+            // Read as the fields stand, top to bottom.
+            Sage(t.U + " " + t.I + " " + t.P + " " + t.R);
+            return;
         }
+        Sage(ArbeitspunktInWorten());
     } catch (...) {
         zeige(LabeledEdit_R, solar::FehlerText);
+        Sage(std::string("R ") + solar::FehlerText);
     }
 }
 
@@ -365,6 +389,12 @@ void TForm_Main::BitBtn_HilfeClick(void*) {
     Image_Hilfe_Programm->Hide();
     Image_Hilfe_Schaltplan->Hide();
     Image_Hilfe_Diagramm->Hide();
+}
+
+// Esc leaves the help as a second click on its button does.
+void TForm_Main::FormEscape(void* Sender) {
+    if (TabControl_Hilfe->Visible())
+        BitBtn_HilfeClick(Sender);
 }
 
 void TForm_Main::TabControl_HilfeChange(void*) {

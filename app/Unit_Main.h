@@ -95,6 +95,7 @@ public:
     void LabeledEdit_RDblClick(void* Sender);
     void BitBtn_HilfeClick(void* Sender);
     void TabControl_HilfeChange(void* Sender);
+    void FormEscape(void* Sender);
 
 private:
     void FindeSteuerelemente();
@@ -109,8 +110,10 @@ private:
     void ZeichneLeistungRot(double U, double I, double P, double R);
     void ZeichneLeistungIn(TColor farbe, double U, double I);
     void ZeigeZahl(TLabeledEdit* feld, double wert);
-    // Tells screen readers the operating point that the data fields show.
-    void BeschreibeArbeitspunkt();
+    // The operating point as the data fields show it, in words: "R 1 Ohm: U 0,74 Volt, …".
+    std::string ArbeitspunktInWorten() const;
+    // Has screen readers say the text; the diagram keeps it as its description.
+    void Sage(const std::string& text);
 
     TUnitMainZustand FZustand;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a toolkit provides beneath the window code: one small interface per thing the window needs,
-// implemented once per backend folder beside the core (qt/ today). The core's controls own their
+// implemented once per backend folder beside the core (qt/ and web/). The core's controls own their
 // peers and call them; a peer calls back into its control through the control's entry points for
 // user input. Everything of a panel's pixels except the glyphs of text comes from the core.
 
@@ -50,6 +50,9 @@ public:
     // without such readers may ignore both.
     virtual void SetAccessibleName(const std::string&) {}
     virtual void SetAccessibleDescription(const std::string&) {}
+    // Says the text politely, once the user pauses: a quick run of announcements is read as its last.
+    // The description set right after it is the announcement's; a peer may hold it back until then.
+    virtual void Announce(const std::string&) {}
 };
 
 class FormPeer : public ControlPeer {
@@ -92,6 +95,8 @@ public:
     virtual int Position() const = 0;
     // Raises no change.
     virtual void SetPosition(int position) = 0;
+    // What a screen reader says for the position the bar stands at.
+    virtual void SetValueText(const std::string&) {}
 };
 
 class RadioGroupPeer : public ControlPeer {

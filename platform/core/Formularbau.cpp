@@ -216,7 +216,9 @@ bool Grafikelement(TComponent& c, const Eintrag& e) {
               const TRect r = Rechteck(e);
               g.SetBounds(r.Left(), r.Top(), r.Width(), r.Height());
           }},
-         {"Visible", [](TGraphicControl& g, const Eintrag& e) { g.SetVisible(Wahr(e)); }}});
+         {"Visible", [](TGraphicControl& g, const Eintrag& e) { g.SetVisible(Wahr(e)); }},
+         {"AccessibleDescription",
+          [](TGraphicControl& g, const Eintrag& e) { g.SetAccessibleDescription(EinText(e)); }}});
 }
 
 void SetzeBild(TImage& i, const Eintrag& e) {

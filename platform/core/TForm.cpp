@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm.h"
 
+#include "TAnwendung.h"
+
 TForm::TForm() {
     if (platform::Integration* backend = platform::Current())
         FWindow = AttachPeer(backend->CreateForm(*this));
@@ -51,6 +53,11 @@ void TForm::SetTabOrder(const std::vector<TWinControl*>& order) {
         if (c && c->Peer())
             peers.push_back(c->Peer());
     FWindow->SetTabOrder(peers);
+}
+
+void TForm::UserEscape() {
+    if (OnEscape)
+        TAnwendung::Ausfuehren([this] { OnEscape(this); });
 }
 
 void TForm::Close() {

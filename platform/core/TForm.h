@@ -6,6 +6,7 @@
 #include "TComponent.h"
 #include "TWinControl.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,8 +31,12 @@ public:
     void SetTabOrder(const std::vector<TWinControl*>& order);
     void Close();
 
-    // Entry point of the peer: the user closed the window.
+    // The user pressed Esc in the window.
+    std::function<void(void* Sender)> OnEscape;
+
+    // Entry points of the peer: the user closed the window; pressed Esc where no control took it.
     void UserClosed() { StoreVisible(false); }
+    void UserEscape();
 
     // Takes the component into the window's keeping.
     void Adopt(std::unique_ptr<TComponent> component);

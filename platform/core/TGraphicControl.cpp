@@ -18,10 +18,17 @@ void TGraphicControl::SetParent(TPanel* parent) {
         Invalidate();
         FParent->RemoveControl(this);
     }
+    TPanel* alt = FParent;
     FParent = parent;
     if (FParent) {
         FParent->InsertControl(this);
         Invalidate();
+    }
+    if (!FAccessibleDescription.empty()) {
+        if (alt)
+            alt->GraphicDescriptionChanged();
+        if (FParent)
+            FParent->GraphicDescriptionChanged();
     }
 }
 
@@ -43,6 +50,14 @@ void TGraphicControl::SetVisible(bool value) {
     FVisible = true;
     Invalidate();
     FVisible = value;
+    if (FParent && !FAccessibleDescription.empty())
+        FParent->GraphicDescriptionChanged();
+}
+
+void TGraphicControl::SetAccessibleDescription(const std::string& value) {
+    FAccessibleDescription = value;
+    if (FParent)
+        FParent->GraphicDescriptionChanged();
 }
 
 TCanvas& TGraphicControl::Canvas() {

@@ -9,6 +9,7 @@
 #include "TComponent.h"
 
 #include <functional>
+#include <string>
 
 class TPanel;
 
@@ -38,6 +39,10 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
+    // What a screen reader hears of the control while it is visible, as part of its panel's description.
+    const std::string& AccessibleDescription() const { return FAccessibleDescription; }
+    void SetAccessibleDescription(const std::string& value);
+
     // The canvas over the control's rectangle of the parent's image, clipped to it (and, while
     // the parent repaints, to the repainted region). Without a parent it draws nothing.
     TCanvas& Canvas();
@@ -60,5 +65,6 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     bool FVisible = true;
+    std::string FAccessibleDescription;
     TCanvas FCanvas;
 };

@@ -52,3 +52,8 @@ void TLabeledEdit::UserDblClick() {
     if (OnDblClick)
         TAnwendung::Ausfuehren([this] { OnDblClick(this); });
 }
+
+void TLabeledEdit::UserReturn() {
+    if (OnReturn)
+        TAnwendung::Ausfuehren([this] { OnReturn(this); });
+}

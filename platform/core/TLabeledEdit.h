@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An edit field with its caption label above it, and a double-click event.
+// An edit field with its caption label above it, and double-click and Enter events.
 
 #include "TWinControl.h"
 
@@ -26,9 +26,12 @@ public:
     static constexpr int LabelSpacing = 1;
 
     std::function<void(void* Sender)> OnDblClick;
+    // The user pressed Enter in the field.
+    std::function<void(void* Sender)> OnReturn;
 
-    // Entry point of the peer: the user double-clicked the field.
+    // Entry points of the peer: the user double-clicked the field, or pressed Enter in it.
     void UserDblClick();
+    void UserReturn();
 
 protected:
     void BoundsChanged() override { PlaceLabel(); }

@@ -96,6 +96,16 @@ void TPanel::InsertControl(TGraphicControl* c) {
     FControls.push_back(c);
 }
 
+std::string TPanel::AccessibleDetails() const {
+    std::string text;
+    for (const TGraphicControl* c : FControls) {
+        if (!c->Visible() || c->AccessibleDescription().empty())
+            continue;
+        text += (text.empty() ? "" : " ") + c->AccessibleDescription();
+    }
+    return text;
+}
+
 void TPanel::RemoveControl(TGraphicControl* c) {
     std::erase(FControls, c);
     if (FPressed == c)

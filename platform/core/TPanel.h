@@ -58,11 +58,14 @@ protected:
     void AttachSurface(platform::PanelPeer* surface) { FSurface = surface; }
     void ChildAreaFreed(const TRect& r) override { InvalidateRect(r); }
     void ShownByProgram() override { Invalidate(); }
+    // The descriptions of the visible graphic controls, in painting order.
+    std::string AccessibleDetails() const override;
 
 private:
     friend class TGraphicControl;
 
     void InsertControl(TGraphicControl* c);
+    void GraphicDescriptionChanged() { AccessibleChanged(); }
     void RemoveControl(TGraphicControl* c);
     TBild& BackingImage();
     // The region being repainted, or null outside a repaint.

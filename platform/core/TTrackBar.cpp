@@ -9,6 +9,7 @@ TTrackBar::TTrackBar(TWinControl* parent) : TWinControl(parent) {
     if (platform::ControlPeer* p = ParentPeer()) {
         FBar = AttachPeer(platform::Current()->CreateTrackBar(*this, *p));
         FBar->SetRange(FMin, FMax);
+        TellValueText();
     }
 }
 
@@ -18,6 +19,7 @@ void TTrackBar::SetRange(int min, int max) {
     FPosition = std::clamp(FPosition, FMin, FMax);
     if (FBar)
         FBar->SetRange(FMin, FMax);
+    TellValueText();
 }
 
 int TTrackBar::Position() const {
@@ -31,13 +33,33 @@ void TTrackBar::SetPosition(int position) {
     FPosition = position;
     if (FBar)
         FBar->SetPosition(position);
+    TellValueText();
     if (OnChange)
         OnChange(this);
+}
+
+void TTrackBar::SetPositionTexts(std::vector<std::string> texts) {
+    FPositionTexts = std::move(texts);
+    TellValueText();
+}
+
+std::string TTrackBar::ValueText() const {
+    const int p = Position();
+    const auto i = static_cast<std::size_t>(p - FMin);
+    if (p >= FMin && i < FPositionTexts.size())
+        return FPositionTexts[i];
+    return std::to_string(p);
+}
+
+void TTrackBar::TellValueText() {
+    if (FBar)
+        FBar->SetValueText(ValueText());
 }
 
 void TTrackBar::UserChange() {
     if (FBar)
         FPosition = FBar->Position();
+    TellValueText();
     if (OnChange)
         TAnwendung::Ausfuehren([this] { OnChange(this); });
 }

@@ -7,6 +7,8 @@
 #include "TWinControl.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class TTrackBar : public TWinControl {
 public:
@@ -19,13 +21,21 @@ public:
     int Position() const;
     void SetPosition(int position);
 
+    // What screen readers say for each position from Min on, instead of its number.
+    void SetPositionTexts(std::vector<std::string> texts);
+    // The text for the position the bar stands at.
+    std::string ValueText() const;
+
     std::function<void(void* Sender)> OnChange;
 
     // Entry point of the peer: the user moved the bar.
     void UserChange();
 
 private:
+    void TellValueText();
+
     platform::TrackBarPeer* FBar = nullptr;
+    std::vector<std::string> FPositionTexts;
     int FMin = 0;
     int FMax = 10;
     int FPosition = 0;

@@ -92,12 +92,24 @@ void TWinControl::SetAccessibleName(const std::string& value) {
 }
 
 std::string TWinControl::AccessibleDescription() const {
-    return FAccessibleDescription.empty() ? FHint : FAccessibleDescription;
+    const std::string eigen = FAccessibleDescription.empty() ? FHint : FAccessibleDescription;
+    const std::string mehr = AccessibleDetails();
+    if (eigen.empty() || mehr.empty())
+        return eigen + mehr;
+    return eigen + " " + mehr;
 }
 
 void TWinControl::SetAccessibleDescription(const std::string& value) {
     FAccessibleDescription = value;
     AccessibleChanged();
+}
+
+void TWinControl::Announce(const std::string& text) {
+    FAnnouncement = text;
+    // The peer first, so that it knows the description that follows for the announcement's.
+    if (FPeer)
+        FPeer->Announce(text);
+    SetAccessibleDescription(text);
 }
 
 void TWinControl::AccessibleChanged() {

@@ -52,6 +52,9 @@ public:
     void SetAccessibleName(const std::string& value);
     std::string AccessibleDescription() const;
     void SetAccessibleDescription(const std::string& value);
+    // Makes the text the description and has screen readers say it without moving the focus.
+    void Announce(const std::string& text);
+    const std::string& LastAnnouncement() const { return FAnnouncement; }
 
     platform::ControlPeer* Peer() const { return FPeer.get(); }
 
@@ -73,6 +76,8 @@ protected:
     virtual void ShownByProgram() {}
     // The accessible name when none is set.
     virtual std::string DefaultAccessibleName() const { return {}; }
+    // What the control shows besides, added to its description.
+    virtual std::string AccessibleDetails() const { return {}; }
     // Hands the accessible texts on to the peer after what they follow from changed.
     void AccessibleChanged();
     virtual void FontChanged() {}
@@ -90,5 +95,6 @@ private:
     std::string FHint;
     std::string FAccessibleName;
     std::string FAccessibleDescription;
+    std::string FAnnouncement;
     std::unique_ptr<platform::ControlPeer> FPeer;
 };

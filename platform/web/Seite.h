@@ -23,6 +23,8 @@ void solar_form_schliessen(int id);
 void solar_panel_bald(int id);
 void solar_panel_bild(int id, const std::uint8_t* rgba, int breite, int hoehe, int x, int y, int b, int h);
 void solar_aria(int id, int wer, const char* text);
+void solar_ansage(const char* text);
+void solar_wertetext(int id, const char* text);
 void solar_radio_namen(int id, const char* texte);
 void solar_tabs(int id, const char* texte);
 void solar_tab_waehle(int id, int index);

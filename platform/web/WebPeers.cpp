@@ -104,6 +104,10 @@ template <class S> void WebControl<S>::SetAccessibleDescription(const std::strin
     solar_aria(Nummer(), 1, description.c_str());
 }
 
+template <class S> void WebControl<S>::Announce(const std::string& text) {
+    solar_ansage(text.c_str());
+}
+
 // ---- the window
 
 WebForm::WebForm(TForm& form) : WebControl<FormPeer>(form, Art::Form, nullptr) {}
@@ -147,6 +151,8 @@ void WebForm::Close() {
 void WebForm::Eingang(Eingabe art, int, int, int) {
     if (art == Eingabe::Geschlossen)
         static_cast<TForm&>(Control()).UserClosed();
+    else if (art == Eingabe::Escape)
+        static_cast<TForm&>(Control()).UserEscape();
 }
 
 // ---- panels
@@ -254,6 +260,10 @@ void WebTrackBar::SetPosition(int position) {
     solar_schieber_setze(Nummer(), position);
 }
 
+void WebTrackBar::SetValueText(const std::string& text) {
+    solar_wertetext(Nummer(), text.c_str());
+}
+
 void WebTrackBar::Eingang(Eingabe art, int, int, int) {
     if (art == Eingabe::Aenderung)
         static_cast<TTrackBar&>(Control()).UserChange();
@@ -324,6 +334,8 @@ int WebLabeledEdit::LabelWidth() const {
 void WebLabeledEdit::Eingang(Eingabe art, int, int, int) {
     if (art == Eingabe::Doppelklick)
         static_cast<TLabeledEdit&>(Control()).UserDblClick();
+    else if (art == Eingabe::Eingabetaste)
+        static_cast<TLabeledEdit&>(Control()).UserReturn();
 }
 
 WebBitBtn::WebBitBtn(TBitBtn& control, const ControlPeer& parent)

@@ -34,7 +34,9 @@ enum class Eingabe {
     MausAb = 4,
     MausAuf = 5,
     MausZug = 6,
-    Geschlossen = 7
+    Geschlossen = 7,
+    Eingabetaste = 8,
+    Escape = 9
 };
 
 class WebPeer {
@@ -69,6 +71,8 @@ public:
     void SetFocus() override;
     void SetAccessibleName(const std::string& name) override;
     void SetAccessibleDescription(const std::string& description) override;
+    // The page has one polite live region; whoever announces, it says the text.
+    void Announce(const std::string& text) override;
 
 protected:
     WebControl(TWinControl& control, Art art, const ControlPeer* parent) : WebPeer(control, art, parent) {}
@@ -131,6 +135,7 @@ public:
     void SetRange(int min, int max) override;
     int Position() const override;
     void SetPosition(int position) override;
+    void SetValueText(const std::string& text) override;
     void Eingang(Eingabe art, int a, int b, int c) override;
 };
 

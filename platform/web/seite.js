@@ -9,11 +9,18 @@ mergeInto(LibraryManager.library, {
     messer: null,
     zeichnenBald: {},
     fokusNachZeigen: 0,
+    // Later elements lie above earlier ones whatever their place in the document, which follows the tab order.
+    schicht: 0,
+    form: 0,
+    vollbild: false,
+    echtesVollbild: false,
+    ansageUhr: 0,
 
     // Kinds of element, as WebPeers.h numbers them.
     FORM: 0, PANEL: 1, TABS: 2, SCHIEBER: 3, RADIO: 4, EDIT: 5, KNOPF: 6, GRUPPE: 7, TEXT: 8,
     // Kinds of input.
-    AENDERUNG: 1, KLICK: 2, DOPPELKLICK: 3, MAUS_AB: 4, MAUS_AUF: 5, MAUS_ZUG: 6, GESCHLOSSEN: 7,
+    AENDERUNG: 1, KLICK: 2, DOPPELKLICK: 3, MAUS_AB: 4, MAUS_AUF: 5, MAUS_ZUG: 6, GESCHLOSSEN: 7, EINGABETASTE: 8,
+    ESCAPE: 9,
 
     melde: function(id, art, a, b, c) {
       Module['_solar_ereignis'](id, art, a || 0, b || 0, c || 0);
@@ -80,12 +87,15 @@ mergeInto(LibraryManager.library, {
       var oben = e.titelHoehe + 2;
       var breite = (e.breite || 0) - 16, hoehe = (e.hoehe || 0) - oben - 4;
       var sb = Math.floor(breite / spalten), zh = Math.floor(hoehe / zeilen);
+      // Each item's click target, the label with its button, is at least 24 pixels high: it grows by the
+      // same amount above and below, so its centred content stays where it was.
+      var mehr = Math.max(0, Math.ceil((24 - zh) / 2));
       for (var i = 0; i < n; ++i) {
         var k = e.knoepfe[i].label.style;
         k.left = (8 + Math.floor(i / zeilen) * sb) + 'px';
-        k.top = (oben + (i % zeilen) * zh) + 'px';
+        k.top = (oben + (i % zeilen) * zh - mehr) + 'px';
         k.width = (sb - 2) + 'px';
-        k.height = zh + 'px';
+        k.height = (zh + 2 * mehr) + 'px';
       }
     },
     platziere: function(stil, x, y, b, h) {
@@ -103,16 +113,53 @@ mergeInto(LibraryManager.library, {
       c.getContext('2d').putImageData(new ImageData(daten, b, h), 0, 0);
       return c;
     },
-    // Whole device pixels per image pixel: the window is scaled so that one of its pixels covers a
-    // whole number of screen pixels, which keeps the diagram sharp when zoomed or on dense screens.
+    // The window keeps its CSS size, so page zoom enlarges it as any page; where the page is narrower
+    // (phones, split screens) it shrinks to the width, on touch screens held sideways to the height too,
+    // and in the projector mode it grows to fill the screen. The canvas is drawn without smoothing, so
+    // its pixels stay whole where the factor is whole and sharp-edged where it is not.
     skaliere: function() {
-      var f = document.getElementById('fenster');
-      if (!f)
+      var f = document.getElementById('fenster'), buehne = document.getElementById('buehne');
+      if (!f || f.hidden)
         return;
-      var dpr = window.devicePixelRatio || 1;
-      var ganz = Math.max(1, Math.floor(dpr + 1e-6));
-      var s = ganz / dpr;
-      f.style.transform = Math.abs(s - 1) < 1e-6 ? '' : 'scale(' + s + ')';
+      var b = f.offsetWidth, h = f.offsetHeight;
+      if (!b || !h)
+        return;
+      var mitte = getComputedStyle(document.getElementById('mitte'));
+      var rand = parseFloat(mitte.paddingLeft) + parseFloat(mitte.paddingRight);
+      var leiste = document.getElementById('leiste');
+      var oben = leiste.hidden ? 0 : leiste.offsetHeight + parseFloat(mitte.rowGap || 0);
+      var frei = document.documentElement;
+      var breite = frei.clientWidth - rand, hoehe = frei.clientHeight - rand - oben;
+      var s;
+      if (Seite.vollbild) {
+        s = Math.min(breite / b, hoehe / h);
+      } else {
+        s = Math.min(1, breite / b);
+        if (breite > hoehe && window.matchMedia('(pointer: coarse)').matches)
+          s = Math.min(s, hoehe / h);
+      }
+      // A thousandth less rather than a fraction of a pixel too wide.
+      s = Math.max(0.1, Math.floor(s * 1000) / 1000);
+      f.style.transform = s === 1 ? '' : 'scale(' + s + ')';
+      buehne.style.width = (b * s) + 'px';
+      buehne.style.height = (h * s) + 'px';
+    },
+    // The projector mode: the browser's full screen where it has one, the window as large as it fits.
+    setzeVollbild: function(an) {
+      Seite.vollbild = an;
+      document.getElementById('vollbild').setAttribute('aria-pressed', an ? 'true' : 'false');
+      var seite = document.documentElement;
+      if (an && !document.fullscreenElement && seite.requestFullscreen) {
+        seite.requestFullscreen().then(function() { Seite.echtesVollbild = true; }, function() {});
+      } else if (!an && document.fullscreenElement) {
+        document.exitFullscreen().catch(function() {});
+      }
+      if (!an)
+        Seite.echtesVollbild = false;
+      Seite.skaliere();
+    },
+    istTextfeld: function(el) {
+      return el && el.tagName === 'INPUT' && el.type === 'text';
     },
   },
 
@@ -136,6 +183,7 @@ mergeInto(LibraryManager.library, {
     }
     switch (art) {
     case Seite.FORM: {
+      Seite.form = id;
       var fenster = d.getElementById('fenster');
       e.haupt = fenster;
       e.behaelter = div('client');
@@ -166,11 +214,13 @@ mergeInto(LibraryManager.library, {
       e.leinwand.addEventListener('pointerdown', maus(Seite.MAUS_AB));
       e.leinwand.addEventListener('pointerup', maus(Seite.MAUS_AUF));
       e.leinwand.addEventListener('pointermove', maus(Seite.MAUS_ZUG));
-      e.leinwand.setAttribute('role', 'img');
+      e.leinwand.id = 'solar-leinwand-' + id;
       if (art === Seite.TABS) {
+        // The shown page is the tab panel, named by its tab; the tabs come first in reading order.
+        e.leinwand.setAttribute('role', 'tabpanel');
         e.reiter = div('reiter');
         e.reiter.setAttribute('role', 'tablist');
-        e.haupt.appendChild(e.reiter);
+        e.haupt.insertBefore(e.reiter, e.leinwand);
         e.reiter.addEventListener('keydown', function(ev) {
           var n = e.reiter.children.length, i = e.gewaehlt;
           if (ev.key === 'ArrowRight' || ev.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
@@ -189,13 +239,17 @@ mergeInto(LibraryManager.library, {
           e.gewaehlt = i;
           for (var k = 0; k < alle.length; ++k) {
             alle[k].setAttribute('aria-selected', k === i ? 'true' : 'false');
-            alle[k].tabIndex = k === i ? (e.reihenplatz || 0) : -1;
+            alle[k].tabIndex = k === i ? 0 : -1;
           }
+          e.leinwand.setAttribute('aria-labelledby', alle[i].id);
           if (vomNutzer) {
             alle[i].focus();
             Seite.melde(id, Seite.AENDERUNG);
           }
         };
+      } else {
+        // Only a panel the program names is a picture for screen readers; the others are background.
+        e.leinwand.setAttribute('aria-hidden', 'true');
       }
       break;
     }
@@ -247,6 +301,12 @@ mergeInto(LibraryManager.library, {
       e.beschriftung.htmlFor = e.haupt.id;
       Seite.behaelter(eltern).appendChild(e.beschriftung);
       e.haupt.addEventListener('dblclick', function() { Seite.melde(id, Seite.DOPPELKLICK); });
+      e.haupt.addEventListener('keydown', function(ev) {
+        if (ev.key !== 'Enter' || ev.altKey || ev.ctrlKey || ev.metaKey || ev.isComposing)
+          return;
+        ev.preventDefault();
+        Seite.melde(id, Seite.EINGABETASTE);
+      });
       break;
     }
     case Seite.KNOPF: {
@@ -270,8 +330,12 @@ mergeInto(LibraryManager.library, {
       break;
     }
     Seite.elemente[id] = e;
-    if (art !== Seite.FORM)
+    if (art !== Seite.FORM) {
+      if (e.beschriftung)
+        e.beschriftung.style.zIndex = ++Seite.schicht;
+      e.haupt.style.zIndex = ++Seite.schicht;
       Seite.behaelter(eltern).appendChild(e.haupt);
+    }
   },
 
   solar_weg__deps: ['$Seite'],
@@ -283,6 +347,8 @@ mergeInto(LibraryManager.library, {
     delete Seite.zeichnenBald[id];
     if (e.art === Seite.FORM) {
       e.behaelter.remove();
+      if (Seite.form === id)
+        Seite.form = 0;
       return;
     }
     e.haupt.remove();
@@ -331,6 +397,8 @@ mergeInto(LibraryManager.library, {
     if (e.art === Seite.FORM && ja) {
       performance.mark('solar-fenster-gezeigt');
       document.getElementById('beendet').hidden = true;
+      document.getElementById('laden').hidden = true;
+      document.getElementById('leiste').hidden = false;
       Seite.skaliere();
       if (Seite.fokusNachZeigen) {
         var f = Seite.elemente[Seite.fokusNachZeigen];
@@ -403,7 +471,7 @@ mergeInto(LibraryManager.library, {
     switch (e.art) {
     case Seite.FORM:
       document.title = t;
-      e.haupt.querySelector('.titelleiste span').textContent = t;
+      e.haupt.querySelector('.titelleiste h1').textContent = t;
       break;
     case Seite.KNOPF: {
       var taste = Seite.beschrifte(e.text, t);
@@ -429,13 +497,14 @@ mergeInto(LibraryManager.library, {
     var bild = fenster.querySelector('.titelleiste img');
     bild.hidden = !url;
     bild.src = url;
+    // The page's own icon, where it carries one, is sharper than the window's small picture.
     var link = document.querySelector('link[rel="icon"]');
-    if (!link) {
+    if (!link && url) {
       link = document.createElement('link');
       link.rel = 'icon';
+      link.href = url;
       document.head.appendChild(link);
     }
-    link.href = url;
   },
 
   solar_form_groesse__deps: ['$Seite'],
@@ -449,23 +518,22 @@ mergeInto(LibraryManager.library, {
     Seite.platziere(e.behaelter.style, rand, rand, b, h);
   },
 
-  // Positive tab indices in the window's order; the browser keeps a radio group's place itself.
+  // The tab order is the order of the document: each control in turn moves to the end of its container
+  // (an edit with its label), so the browser's Tab and a screen reader's reading follow the window's order.
   solar_tabfolge__deps: ['$Seite'],
   solar_tabfolge: function(ids, n) {
     for (var i = 0; i < n; ++i) {
       var e = Seite.elemente[HEAP32[(ids >> 2) + i]];
-      if (!e)
+      if (!e || e.art === Seite.FORM)
         continue;
-      var platz = i + 1;
-      if (e.art === Seite.RADIO) {
-        e.reihenplatz = platz;
-        e.knoepfe.forEach(function(k) { k.input.tabIndex = platz; });
-      } else if (e.reiter) {
-        e.reihenplatz = platz;
-        Array.prototype.forEach.call(e.reiter.children, function(r, k) { r.tabIndex = k === e.gewaehlt ? platz : -1; });
-      } else {
-        e.haupt.tabIndex = platz;
-      }
+      var behaelter = e.haupt.parentNode;
+      if (!behaelter)
+        continue;
+      if (e.beschriftung && e.beschriftung.parentNode === behaelter)
+        behaelter.appendChild(e.beschriftung);
+      behaelter.appendChild(e.haupt);
+      if (e.marken)
+        behaelter.appendChild(e.marken);
     }
   },
 
@@ -527,6 +595,42 @@ mergeInto(LibraryManager.library, {
       ziel.setAttribute(attribut, t);
     else
       ziel.removeAttribute(attribut);
+    if (e.art === Seite.PANEL && !wer) {
+      if (t) {
+        ziel.setAttribute('role', 'img');
+        ziel.removeAttribute('aria-hidden');
+      } else {
+        ziel.removeAttribute('role');
+        ziel.setAttribute('aria-hidden', 'true');
+      }
+    }
+  },
+
+  // The page's one polite live region says the text once the user pauses: a quick run of key repeats
+  // is read as the point where they stop.
+  solar_ansage__deps: ['$Seite'],
+  solar_ansage: function(text) {
+    var t = UTF8ToString(text);
+    clearTimeout(Seite.ansageUhr);
+    Seite.ansageUhr = setTimeout(function() {
+      var region = document.getElementById('ansage');
+      // A new node, so that the same words again are said again.
+      var satz = document.createElement('p');
+      satz.textContent = t;
+      region.replaceChildren(satz);
+    }, 400);
+  },
+
+  solar_wertetext__deps: ['$Seite'],
+  solar_wertetext: function(id, text) {
+    var e = Seite.elemente[id];
+    if (!e)
+      return;
+    var t = UTF8ToString(text);
+    if (t)
+      e.haupt.setAttribute('aria-valuetext', t);
+    else
+      e.haupt.removeAttribute('aria-valuetext');
   },
 
   solar_radio_namen__deps: ['$Seite'],
@@ -551,7 +655,9 @@ mergeInto(LibraryManager.library, {
     UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
       var r = document.createElement('button');
       r.type = 'button';
+      r.id = 'solar-reiter-' + id + '-' + i;
       r.setAttribute('role', 'tab');
+      r.setAttribute('aria-controls', e.leinwand.id);
       r.setAttribute('aria-selected', 'false');
       r.tabIndex = -1;
       r.textContent = t;
@@ -629,8 +735,6 @@ mergeInto(LibraryManager.library, {
       input.value = String(i);
       if (e.namen && e.namen[i])
         input.setAttribute('aria-label', e.namen[i]);
-      if (e.reihenplatz)
-        input.tabIndex = e.reihenplatz;
       input.addEventListener('change', function() {
         if (input.checked)
           Seite.melde(id, Seite.KLICK);
@@ -796,6 +900,29 @@ mergeInto(LibraryManager.library, {
     performance.mark('solar-programmstart');
     window.solarMessung = {zeichnungen: 0, letzteZeichnung: 0, erstesDiagramm: 0};
     window.addEventListener('resize', Seite.skaliere);
+    document.addEventListener('fullscreenchange', function() {
+      if (document.fullscreenElement)
+        Seite.echtesVollbild = true;
+      else if (Seite.echtesVollbild)
+        Seite.setzeVollbild(false);
+      Seite.skaliere();
+    });
+    document.getElementById('vollbild').addEventListener('click', function() { Seite.setzeVollbild(!Seite.vollbild); });
+    document.addEventListener('keydown', function(ev) {
+      if (ev.altKey || ev.ctrlKey || ev.metaKey || document.getElementById('fehler').open ||
+          document.getElementById('fenster').hidden)
+        return;
+      if (ev.key === 'Escape') {
+        // Esc leaves the projector mode first (where the browser's full screen has not taken it already).
+        if (Seite.vollbild)
+          Seite.setzeVollbild(false);
+        else if (Seite.form)
+          Seite.melde(Seite.form, Seite.ESCAPE);
+      } else if ((ev.key === 'f' || ev.key === 'F') && !Seite.istTextfeld(ev.target)) {
+        ev.preventDefault();
+        Seite.setzeVollbild(!Seite.vollbild);
+      }
+    });
     // Alt and a button's underlined letter press it in every browser; the letter is taken from the key's
     // place, which stays the same where Alt makes another character (as on a Mac).
     document.addEventListener('keydown', function(ev) {

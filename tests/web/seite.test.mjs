@@ -39,7 +39,7 @@ test('start state: the desktop fields, level 1, the track bar at 30 with its too
       hilfe: document.getElementById('TabControl_Hilfe').hidden,
       label: document.querySelector('label[for="LabeledEdit_R"]').textContent,
       feldNamen: ['UL', 'U', 'R'].map((k) => document.getElementById('LabeledEdit_' + k).getAttribute('aria-label')),
-      schieber: [s.getAttribute('aria-label'), s.getAttribute('aria-description')],
+      schieber: [s.getAttribute('aria-label'), s.getAttribute('aria-description'), s.getAttribute('aria-valuetext')],
       glyphen: ['Beenden', 'Neu', 'Schaltplan', 'Hilfe'].map((k) => {
         const c = document.querySelector(`#BitBtn_${k} .glyphe canvas`);
         return c ? [c.width, c.height] : null;
@@ -51,7 +51,7 @@ test('start state: the desktop fields, level 1, the track bar at 30 with its too
     stufen: [true, false, false, false, false, false],
     namen: [1, 2, 3, 4, 5, 6].map((n) => 'Beleuchtungsstärke ' + n),
     nurLesen: [true, true, true, false, false, true, false], hilfe: true, label: 'R in Ohm',
-    feldNamen: ['UL in V', 'U in V', 'R in Ohm'], schieber: ['Last', 'Last verändern'],
+    feldNamen: ['UL in V', 'U in V', 'R in Ohm'], schieber: ['Last', 'Last verändern', 'unendlich'],
     glyphen: [[32, 32], [32, 32], [32, 32], [32, 32]],
   });
   await schliesse(page);
@@ -65,10 +65,11 @@ test('level 1 by keyboard through the track bar: every field as on the desktop',
     assert.equal(await page.inputValue('#TrackBar_Last'), String(zeile.position));
     assert.deepEqual(await felder(page), zeile.felder, `position ${zeile.position}`);
   }
-  // A screen reader hears the operating point from the diagram.
+  // A screen reader hears the operating point from the diagram, and the track bar's load.
   const f = ref.stufe1.at(-1).felder;
   assert.equal(await page.getAttribute('#Panel_Graph > canvas', 'aria-description'),
-               `Arbeitspunkt: U ${f.U} V, I ${f.I} A, P ${f.P} W, R ${f.R} Ohm`);
+               `R ${f.R} Ohm: U ${f.U} Volt, I ${f.I} Ampere, P ${f.P} Watt`);
+  assert.equal(await page.getAttribute('#TrackBar_Last', 'aria-valuetext'), `${f.R} Ohm`);
   // The other keys step as the desktop's slider does.
   for (const [name, soll] of [['End', '30'], ['PageDown', '28'], ['ArrowDown', '27'], ['PageUp', '29'],
                               ['ArrowUp', '30'], ['ArrowRight', '30'], ['Home', '1']]) {
@@ -230,31 +231,51 @@ test('the help pages: tabs with their roles, the chosen page, closing and openin
   await schliesse(page);
 });
 
-test('the tab order of the window, forwards and backwards, whichever level is chosen', async () => {
+test('the tab order of the window, forwards and backwards, help shown or not, is the order of the document', async () => {
   const page = await oeffne(browser, seite());
-  const reihe = ['TrackBar_Last', 'RadioGroup_Beleuchtung', 'LabeledEdit_UL', 'LabeledEdit_Ik', 'LabeledEdit_MPP',
-                 'BitBtn_Beenden', 'BitBtn_Neu', 'BitBtn_Schaltplan', 'LabeledEdit_U', 'LabeledEdit_I',
-                 'LabeledEdit_P', 'LabeledEdit_R', 'BitBtn_Hilfe'];
+  const fenster = ['TrackBar_Last', 'RadioGroup_Beleuchtung', 'LabeledEdit_UL', 'LabeledEdit_Ik', 'LabeledEdit_MPP',
+                   'BitBtn_Beenden', 'BitBtn_Neu', 'BitBtn_Schaltplan', 'LabeledEdit_U', 'LabeledEdit_I',
+                   'LabeledEdit_P', 'LabeledEdit_R', 'BitBtn_Hilfe'];
   const wo = () => page.evaluate(() => {
     const a = document.activeElement;
-    return a.type === 'radio' ? a.closest('[role="radiogroup"]').id : a.id;
+    return a.type === 'radio' ? a.closest('[role="radiogroup"]').id
+      : a.getAttribute('role') === 'tab' ? a.closest('.tabs').id : a.id;
   });
-  for (const n of [1, 3, 6]) {
-    await stufe(page, n);
-    await page.focus('#TrackBar_Last');
+  // The stops the document holds, in its order, as Tab would reach them: no positive tabindex anywhere.
+  const imDokument = () => page.evaluate(() => {
+    const stopps = [];
+    for (const el of document.querySelectorAll('#fenster input, #fenster button')) {
+      if (!el.getClientRects().length || el.tabIndex < 0 || (el.type === 'radio' && !el.checked))
+        continue;
+      const id = el.type === 'radio' ? el.closest('[role="radiogroup"]').id
+        : el.getAttribute('role') === 'tab' ? el.closest('.tabs').id : el.id;
+      stopps.push(id);
+    }
+    return { stopps, positiv: [...document.querySelectorAll('[tabindex]')].filter((el) => el.tabIndex > 0).length };
+  });
+  const gehe = async (reihe, was) => {
+    await page.focus(reihe[0] === 'TabControl_Hilfe' ? '#TabControl_Hilfe [aria-selected="true"]' : '#TrackBar_Last');
     const vor = [await wo()];
     for (let i = 1; i < reihe.length; ++i) {
       await page.keyboard.press('Tab');
       vor.push(await wo());
     }
-    assert.deepEqual(vor, reihe, `level ${n}, forwards`);
+    assert.deepEqual(vor, reihe, `${was}, forwards`);
     const zurueck = [await wo()];
     for (let i = 1; i < reihe.length; ++i) {
       await page.keyboard.press('Shift+Tab');
       zurueck.push(await wo());
     }
-    assert.deepEqual(zurueck, [...reihe].reverse(), `level ${n}, backwards`);
+    assert.deepEqual(zurueck, [...reihe].reverse(), `${was}, backwards`);
+    assert.deepEqual(await imDokument(), { stopps: reihe, positiv: 0 }, `${was}, in the document`);
+  };
+  for (const n of [1, 3, 6]) {
+    await stufe(page, n);
+    await gehe(fenster, `level ${n}`);
   }
+  await page.click('#BitBtn_Hilfe');
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(4)');
+  await gehe(['TabControl_Hilfe', ...fenster], 'help shown');
   await schliesse(page);
 });
 
@@ -300,9 +321,9 @@ test('an English browser gets the decimal point; the comma reads as unreadable t
   await schliesse(page);
 });
 
-test('the single file works opened from disk; on dense screens the panel scales by whole device pixels', async () => {
+test('the single file works opened from disk; the panel keeps its CSS size at every pixel ratio, unsmoothed', async () => {
   const datei = pathToFileURL(join(seitenOrdner, 'solarzelle.html')).href;
-  for (const [skalierung, faktor] of [[1, 1], [2, 2], [1.5, 1], [2.5, 2]]) {
+  for (const [skalierung, faktor] of [[1, 1], [2, 2], [1.5, 1.5], [2.5, 2.5]]) {
     const page = await oeffne(browser, datei, { skalierung });
     assert.deepEqual(await felder(page), referenz('felder.json').start);
     const masse = await page.evaluate(() => {

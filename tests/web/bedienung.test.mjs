@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page for everyone at the controls, in chromium: a typed load by Enter, what a screen reader hears,
+// Esc, names and roles, the loading page, and every screen size from a phone to a projector.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
+} from './seite.mjs';
+
+let server, adresse, browser;
+const seite = () => adresse + 'solarzelle.html';
+
+before(async () => {
+  ({ server, adresse } = await starteServer());
+  browser = await starteBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// What the live region says once it has settled after the last action: unchanged for longer than the
+// page waits before it speaks.
+async function ansage(page) {
+  await page.evaluate(() => {
+    window.__letzteAnsage = document.getElementById('ansage').textContent;
+    window.__seit = performance.now();
+  });
+  await page.waitForFunction(() => {
+    const r = document.getElementById('ansage');
+    const jetzt = r.textContent;
+    if (window.__letzteAnsage !== jetzt) {
+      window.__letzteAnsage = jetzt;
+      window.__seit = performance.now();
+      return false;
+    }
+    return performance.now() - window.__seit > 700;
+  }, null, { polling: 100 });
+  return page.textContent('#ansage');
+}
+
+// The operating point in words, from what the fields show.
+function inWorten(f) {
+  const mitEinheit = (t, einheit) => (/^-?[0-9]/.test(t) ? `${t} ${einheit}` : t);
+  return `R ${mitEinheit(f.R, 'Ohm')}: U ${mitEinheit(f.U, 'Volt')}, I ${mitEinheit(f.I, 'Ampere')}, ` +
+         `P ${mitEinheit(f.P, 'Watt')}`;
+}
+
+test('Enter and the keypad\'s Enter compute a typed load exactly as the double-click does', async () => {
+  const folge = async (page, rechne) => {
+    await taste(page, 'ArrowLeft', 4);
+    for (const text of ['0,123', '-1', 'zwei', '0,6', '2']) {
+      await page.fill('#LabeledEdit_R', text);
+      await rechne(page);
+      await gezeichnet(page);
+    }
+    return { felder: await felder(page), bild: await leinwand(page) };
+  };
+  const wege = [
+    ['double-click', (page) => page.dblclick('#LabeledEdit_R')],
+    ['Enter', (page) => page.press('#LabeledEdit_R', 'Enter')],
+    ['keypad Enter', (page) => page.press('#LabeledEdit_R', 'NumpadEnter')],
+  ];
+  const ergebnisse = [];
+  for (const [, rechne] of wege) {
+    const page = await oeffne(browser, seite());
+    ergebnisse.push(await folge(page, rechne));
+    await schliesse(page);
+  }
+  assert.deepEqual(ergebnisse[0].felder, { UL: '0,77', Ik: '1,3', MPP: '0', U: '0,76', I: '0,38', P: '0,29', R: '2' });
+  for (let i = 1; i < wege.length; ++i) {
+    assert.deepEqual(ergebnisse[i].felder, ergebnisse[0].felder, wege[i][0]);
+    assert.ok(ergebnisse[i].bild.equals(ergebnisse[0].bild), `${wege[i][0]}: the panel differs`);
+  }
+  // Enter in the other fields computes nothing.
+  const page = await oeffne(browser, seite());
+  await page.fill('#LabeledEdit_U', '2');
+  await page.press('#LabeledEdit_U', 'Enter');
+  assert.deepEqual(await felder(page), { ...referenz('felder.json').start, U: '2' });
+  // The field says how it computes; nothing is shown for it.
+  assert.deepEqual(await page.evaluate(() => {
+    const r = document.getElementById('LabeledEdit_R');
+    return [r.getAttribute('aria-description'), r.title];
+  }), ['Doppelklick oder Eingabetaste berechnet den Arbeitspunkt', '']);
+  await schliesse(page);
+});
+
+test('a screen reader hears each new operating point, the last of a quick run only', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  assert.equal(await page.getAttribute('#ansage', 'aria-live'), 'polite');
+  assert.equal(await page.getAttribute('#Panel_Graph > canvas', 'aria-description'), 'Noch kein Arbeitspunkt');
+  await page.evaluate(() => {
+    window.__ansagen = [];
+    new MutationObserver(() => window.__ansagen.push(document.getElementById('ansage').textContent))
+      .observe(document.getElementById('ansage'), { childList: true, subtree: true, characterData: true });
+  });
+
+  // Six quick steps: one announcement, of the point where the keys stop.
+  await taste(page, 'ArrowLeft', 6);
+  const f = await felder(page);
+  assert.deepEqual(f, ref.stufe1[5].felder);
+  assert.equal(await ansage(page), inWorten(f));
+  assert.deepEqual(await page.evaluate(() => window.__ansagen), [inWorten(f)]);
+  assert.equal(await page.getAttribute('#TrackBar_Last', 'aria-valuetext'), `${f.R} Ohm`);
+
+  // Where the step reaches the level's maximum power, the announcement says so.
+  const mppAb = ref.stufen[0].mpp.findIndex((m) => m !== '0');
+  await taste(page, 'End');
+  await taste(page, 'ArrowLeft', mppAb + 1);
+  assert.equal(await ansage(page), inWorten(await felder(page)) + ', Maximale Leistung');
+
+  const faelle = [
+    ['typed 2 Ohm', () => tippe(page, '2'), 'R 2 Ohm: U 0,76 Volt, I 0,38 Ampere, P 0,29 Watt'],
+    ['typed 1000 Ohm', () => tippe(page, '1000'), 'R unendlich: U 0,77 Volt, I 0 Ampere, P 0 Watt'],
+    ['unreadable', () => tippe(page, 'zwei'), 'R Fehler !'],
+    ['negative', () => tippe(page, '-1'), 'Du Idiot ! Keine Lösung Möglich !'],
+    ['level 2, the bar elsewhere', () => stufe(page, 2),
+     `Beleuchtungsstärke 2: UL ${ref.stufen[1].start.UL} Volt, Ik ${ref.stufen[1].start.Ik} Ampere. ` +
+     inWorten(ref.stufen[1].start)],
+    ['level 3, the bar at 30', () => stufe(page, 3),
+     `Beleuchtungsstärke 3: UL ${ref.stufen[2].start.UL} Volt, Ik ${ref.stufen[2].start.Ik} Ampere`],
+  ];
+  for (const [was, tue, soll] of faelle) {
+    await tue();
+    assert.equal(await ansage(page), soll, was);
+  }
+  assert.equal(await page.getAttribute('#TrackBar_Last', 'aria-valuetext'), 'unendlich');
+  await schliesse(page);
+});
+
+test('Esc closes the help as its button does, and does nothing else', async () => {
+  const page = await oeffne(browser, seite());
+  const zustand = () => page.evaluate(() => [!document.getElementById('TabControl_Hilfe').hidden,
+                                             document.getElementById('BitBtn_Hilfe').textContent]);
+  await taste(page, 'ArrowLeft', 3);
+  const vorher = await felder(page);
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await zustand(), [false, 'Hilfe']);
+  for (const wo of ['#TabControl_Hilfe [aria-selected="true"]', '#LabeledEdit_R', '#TrackBar_Last']) {
+    await page.click('#BitBtn_Hilfe');
+    assert.deepEqual(await zustand(), [true, 'Diagramm']);
+    await page.focus(wo);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await zustand(), [false, 'Hilfe'], wo);
+  }
+  assert.deepEqual(await felder(page), vorher);
+  await schliesse(page);
+});
+
+test('names and roles: one heading, named pictures, the help page a tab panel, large radio targets', async () => {
+  const page = await oeffne(browser, seite());
+  const lies = () => page.evaluate(() => {
+    const graph = document.querySelector('#Panel_Graph > canvas');
+    const hilfe = document.querySelector('#TabControl_Hilfe > canvas');
+    const gewaehlt = document.querySelector('#TabControl_Hilfe [aria-selected="true"]');
+    return {
+      ueberschriften: [...document.querySelectorAll('h1, h2, h3, [role="heading"]')]
+        .filter((h) => h.getClientRects().length).map((h) => h.tagName + ' ' + h.textContent),
+      eingabe: [document.querySelector('#Panel_Eingabe > canvas').getAttribute('aria-hidden'),
+                document.querySelector('#Panel_Eingabe > canvas').getAttribute('role')],
+      graph: [graph.getAttribute('role'), graph.getAttribute('aria-label'), graph.getAttribute('aria-description')],
+      hilfe: [hilfe.getAttribute('role'), hilfe.getAttribute('aria-labelledby') === gewaehlt?.id,
+              gewaehlt?.getAttribute('aria-controls') === hilfe.id, hilfe.getAttribute('aria-description')],
+      radios: [...document.querySelectorAll('#RadioGroup_Beleuchtung label')].map((l) => {
+        const r = l.getBoundingClientRect();
+        return l.contains(l.querySelector('input')) && r.width >= 24 && r.height >= 24;
+      }),
+    };
+  });
+  let z = await lies();
+  assert.deepEqual(z.ueberschriften, ['H1 Kennlinien einer Solarzelle']);
+  assert.deepEqual(z.eingabe, ['true', null]);
+  assert.deepEqual(z.graph, ['img', 'Diagramm', 'Noch kein Arbeitspunkt']);
+  assert.deepEqual(z.radios, [true, true, true, true, true, true]);
+  // The circuit picture is described in words while it is shown.
+  await page.click('#BitBtn_Schaltplan');
+  z = await lies();
+  assert.match(z.graph[2], /^Noch kein Arbeitspunkt Schaltplan: Die Solarzelle.*Strommesser.*Lastwiderstand.*Spannungsmesser/);
+  await page.click('#BitBtn_Schaltplan');
+  assert.equal((await lies()).graph[2], 'Noch kein Arbeitspunkt');
+  await page.click('#BitBtn_Hilfe');
+  z = await lies();
+  assert.deepEqual(z.hilfe, ['tabpanel', true, true, null]);
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(3)');
+  z = await lies();
+  assert.equal(z.hilfe[0], 'tabpanel');
+  assert.deepEqual(z.hilfe.slice(1, 3), [true, true]);
+  assert.match(z.hilfe[3], /^Schaltplan: Ein Generator/);
+  await schliesse(page);
+});
+
+test('while it loads the page shows the title; its icon is inline, so nothing asks for /favicon.ico', async () => {
+  // Without scripts the page stays as it is until the program starts.
+  const kontext = await browser.newContext({ javaScriptEnabled: false });
+  const leer = await kontext.newPage();
+  await leer.goto(seite());
+  assert.deepEqual(await leer.evaluate(() => ({
+    laden: document.getElementById('laden').innerText.split('\n').filter(Boolean),
+    sichtbar: document.getElementById('laden').getClientRects().length > 0,
+    fenster: document.getElementById('fenster').hidden,
+  })), { laden: ['Kennlinien einer Solarzelle', 'Programm wird geladen …'], sichtbar: true, fenster: true });
+  await kontext.close();
+
+  const anfragen = [];
+  const page = await oeffne(browser, seite());
+  page.on('request', (r) => anfragen.push(new URL(r.url()).pathname));
+  await page.reload();
+  await page.waitForFunction(() => window.solarMessung && window.solarMessung.erstesDiagramm > 0);
+  assert.deepEqual(await page.evaluate(() => ({
+    laden: document.getElementById('laden').hidden,
+    symbole: [...document.querySelectorAll('link[rel~="icon"]')].map((l) => l.href.slice(0, 19)),
+  })), { laden: true, symbole: ['data:image/svg+xml,'] });
+  await page.waitForTimeout(300);
+  assert.deepEqual(anfragen, ['/solarzelle.html']);
+  await schliesse(page);
+});
+
+// Viewports: CSS size and pixel ratio; touch where a phone or tablet has it.
+const bildschirme = [
+  { was: 'phone 390 × 844', breite: 390, hoehe: 844, skalierung: 3, touch: true },
+  { was: 'phone sideways 844 × 390', breite: 844, hoehe: 390, skalierung: 3, touch: true },
+  { was: 'tablet 768 × 1024', breite: 768, hoehe: 1024, skalierung: 2, touch: true },
+  { was: 'laptop 1366 × 768', breite: 1366, hoehe: 768, skalierung: 1 },
+  { was: 'projector 1920 × 1080', breite: 1920, hoehe: 1080, skalierung: 1 },
+  { was: '1920 × 1080 at zoom 150 %', breite: 1280, hoehe: 720, skalierung: 1.5 },
+];
+
+async function oeffneAuf(b) {
+  const kontext = await browser.newContext({
+    locale: 'de-DE', viewport: { width: b.breite, height: b.hoehe }, deviceScaleFactor: b.skalierung,
+    isMobile: !!b.touch, hasTouch: !!b.touch,
+  });
+  const page = await kontext.newPage();
+  page.meldungen = [];
+  page.fremdeAnfragen = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning')
+      page.meldungen.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => page.meldungen.push(`pageerror: ${e.message}`));
+  await page.goto(seite());
+  await page.waitForFunction(() => window.solarMessung && window.solarMessung.erstesDiagramm > 0);
+  return page;
+}
+
+// Every control's box in document coordinates, and the size of the page that can be scrolled to.
+const boxen = (page) => page.evaluate(() => {
+  const el = [...document.querySelectorAll('#fenster input, #fenster button, #fenster label, #fenster canvas, ' +
+                                           '#fenster .text, #fenster [role="radiogroup"], #vollbild')]
+    .filter((e) => e.getClientRects().length);
+  const fenster = document.getElementById('fenster').getBoundingClientRect();
+  return {
+    seite: { breite: document.documentElement.scrollWidth, hoehe: document.documentElement.scrollHeight },
+    sicht: { breite: document.documentElement.clientWidth, hoehe: document.documentElement.clientHeight },
+    fensterBreite: fenster.width * devicePixelRatio,
+    fenster: { links: fenster.left, oben: fenster.top, breite: fenster.width, hoehe: fenster.height },
+    boxen: el.map((e) => {
+      const r = e.getBoundingClientRect();
+      return { was: e.id || e.className || e.tagName, links: r.left + scrollX, oben: r.top + scrollY,
+               rechts: r.right + scrollX, unten: r.bottom + scrollY };
+    }),
+  };
+});
+
+test('every screen size: no control cut off or out of reach, zoom enlarges the window', async () => {
+  const breiten = {};
+  for (const b of bildschirme) {
+    const page = await oeffneAuf(b);
+    const m = await boxen(page);
+    assert.ok(m.boxen.length > 30, `${b.was}: only ${m.boxen.length} controls found`);
+    const draussen = m.boxen.filter((x) => x.links < -0.5 || x.oben < -0.5 || x.rechts > m.seite.breite + 0.5 ||
+                                           x.unten > m.seite.hoehe + 0.5);
+    assert.deepEqual(draussen, [], `${b.was}: controls outside the page`);
+    // Never wider than the screen: nothing to reach sideways.
+    assert.ok(m.seite.breite <= m.sicht.breite, `${b.was}: the page is ${m.seite.breite} wide in ${m.sicht.breite}`);
+    if (b.touch && b.breite > b.hoehe)
+      assert.ok(m.fenster.oben + m.fenster.hoehe <= m.sicht.hoehe + 0.5, `${b.was}: taller than the screen`);
+    breiten[b.was] = m.fensterBreite;
+    // The controls still work at that size.
+    await taste(page, 'ArrowLeft');
+    assert.equal(await page.inputValue('#LabeledEdit_R'), '330', b.was);
+    await schliesse(page);
+  }
+  const zoom = breiten['1920 × 1080 at zoom 150 %'] / breiten['projector 1920 × 1080'];
+  assert.ok(zoom >= 1.4, `zoom 150 % makes the window ${zoom.toFixed(2)} times as wide`);
+  console.log('window width in device pixels: ' +
+              Object.entries(breiten).map(([k, v]) => `${k}: ${Math.round(v)}`).join(', '));
+});
+
+test('projector mode: the button or F fills the screen, Esc or the button leaves it', async () => {
+  const b = bildschirme.find((x) => x.breite === 1920);
+  const page = await oeffneAuf(b);
+  const normal = await boxen(page);
+  const anteil = (m) => Math.max(m.fenster.breite / m.sicht.breite, m.fenster.hoehe / m.sicht.hoehe);
+  for (const [was, an, aus] of [
+    ['button', () => page.click('#vollbild'), () => page.click('#vollbild')],
+    ['key F', () => page.keyboard.press('f'), () => page.keyboard.press('Escape')],
+  ]) {
+    await page.focus('#TrackBar_Last');
+    await an();
+    await page.waitForFunction(() => document.getElementById('vollbild').getAttribute('aria-pressed') === 'true');
+    await gezeichnet(page);
+    const gross = await boxen(page);
+    assert.ok(anteil(gross) >= 0.9, `${was}: the window fills ${(anteil(gross) * 100).toFixed(0)} % of the screen`);
+    assert.deepEqual(gross.boxen.filter((x) => x.links < -0.5 || x.oben < -0.5), [], was);
+    // The controls go on working in it.
+    await taste(page, 'ArrowLeft');
+    await aus();
+    await page.waitForFunction(() => document.getElementById('vollbild').getAttribute('aria-pressed') === 'false');
+    await gezeichnet(page);
+    assert.deepEqual((await boxen(page)).fenster, normal.fenster, `${was}: back to the normal size`);
+  }
+  // F typed into a text field is just a letter.
+  await page.fill('#LabeledEdit_R', '');
+  await page.focus('#LabeledEdit_R');
+  await page.keyboard.press('f');
+  assert.equal(await page.inputValue('#LabeledEdit_R'), 'f');
+  assert.equal(await page.getAttribute('#vollbild', 'aria-pressed'), 'false');
+  await schliesse(page);
+});
