@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser tests: builds the page (scripts/web.sh --no-serve), lets the desktop window write what it
 # shows after the tests' sequences (build/tests/app/browservergleich, from the normal build in build/),
-# installs the pinned browser driver (npm ci in tests/web) and runs the tests in Debian's chromium,
-# headless. Installs what is missing first.
+# installs the pinned browser drivers and axe-core (npm ci in tests/web) and runs the tests headless in
+# Debian's chromium (playwright-core) and Debian's Firefox ESR (puppeteer-core over WebDriver BiDi).
+# Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh chromium fonts-liberation
+bash scripts/install-deps.sh chromium firefox-esr fonts-liberation
 # A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
 command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
 command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
@@ -17,7 +18,8 @@ if [ ! -x build/tests/app/browservergleich ]; then
   cmake --build build --target browservergleich
 fi
 QT_QPA_PLATFORM=offscreen build/tests/app/browservergleich build/browservergleich
-# The driver comes from the lockfile; it uses the system's chromium and downloads no browser.
-(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+# The drivers come from the lockfile; they use the system's browsers and download none.
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+   npm ci --no-audit --no-fund --loglevel=error)
 cd tests/web
-CHROMIUM=$(command -v chromium) node --test
+CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) node --test

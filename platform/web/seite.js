@@ -158,6 +158,18 @@ mergeInto(LibraryManager.library, {
         Seite.echtesVollbild = false;
       Seite.skaliere();
     },
+    // The focus of a control that was just hidden goes on to the next one in the tab order, as the
+    // desktop's toolkit moves it, instead of leaving the window.
+    fokusWeiter: function(versteckt) {
+      var stopps = Array.prototype.filter.call(document.querySelectorAll('#fenster input, #fenster button'), function(x) {
+        return x.tabIndex >= 0 && !x.disabled && x.getClientRects().length > 0 && (x.type !== 'radio' || x.checked);
+      });
+      var naechster = stopps.find(function(x) {
+        return versteckt.compareDocumentPosition(x) & Node.DOCUMENT_POSITION_FOLLOWING;
+      }) || stopps[0];
+      if (naechster)
+        naechster.focus();
+    },
     istTextfeld: function(el) {
       return el && el.tagName === 'INPUT' && el.type === 'text';
     },
@@ -391,7 +403,10 @@ mergeInto(LibraryManager.library, {
     var e = Seite.elemente[id];
     if (!e)
       return;
+    var fokusWeg = !ja && e.art !== Seite.FORM && e.haupt.contains(document.activeElement);
     e.haupt.hidden = !ja;
+    if (fokusWeg)
+      Seite.fokusWeiter(e.haupt);
     if (e.beschriftung)
       e.beschriftung.hidden = !ja;
     if (e.art === Seite.FORM && ja) {

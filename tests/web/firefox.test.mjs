@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition in Firefox as well: the start, the keyboard, the help, what a screen reader is
+// told, and the same field texts as the desktop window after the same keys.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { starteServer, referenz, median, felder, gezeichnet } from './seite.mjs';
+import {
+  starteFirefox, oeffneFx, schliesseFx, wert, tasteFx, druecke, tippeFx, geduld,
+} from './firefox.mjs';
+import { pruefeZugang, zeilen, zustaende } from './zugang.mjs';
+
+let server, adresse, firefox;
+const seite = () => adresse + 'solarzelle.html';
+const lange = { timeout: geduld };
+
+before(async () => {
+  ({ server, adresse } = await starteServer());
+  const start = performance.now();
+  firefox = await starteFirefox();
+  console.log(`${await firefox.version()} started in ${(performance.now() - start).toFixed(0)} ms`);
+}, lange);
+
+// The browser goes even when a test failed or hung; a close that fails ends its process instead.
+after(async () => {
+  try {
+    await firefox?.close();
+  } catch (e) {
+    firefox?.process()?.kill('SIGKILL');
+    throw e;
+  } finally {
+    server?.close();
+  }
+}, lange);
+
+// Opens a page, runs the body and closes the page, whether the body passed or not; the console must
+// have stayed quiet.
+async function mitSeite(rumpf) {
+  const page = await oeffneFx(firefox, seite());
+  let fehler = null;
+  try {
+    await rumpf(page);
+  } catch (e) {
+    fehler = e;
+  }
+  try {
+    await schliesseFx(page);
+  } catch (e) {
+    fehler ??= e;
+  }
+  if (fehler)
+    throw fehler;
+}
+
+test('start: the title, the desktop fields, the track bar at 30 with the focus', lange, () => mitSeite(async (page) => {
+  const ref = referenz('felder.json');
+  assert.equal(await page.title(), 'Kennlinien einer Solarzelle');
+  assert.deepEqual(await felder(page), ref.start);
+  const zustand = await page.evaluate(() => {
+    const s = document.getElementById('TrackBar_Last');
+    return { wert: s.value, min: s.min, max: s.max, fokus: document.activeElement.id,
+             hilfe: document.getElementById('TabControl_Hilfe').hidden };
+  });
+  assert.deepEqual(zustand, { wert: '30', min: '1', max: '30', fokus: 'TrackBar_Last', hilfe: true });
+}));
+
+test('level 1 by keyboard through the track bar: every field as on the desktop', lange, () => mitSeite(async (page) => {
+  const ref = referenz('felder.json');
+  for (const zeile of ref.stufe1) {
+    await tasteFx(page, 'ArrowLeft');
+    assert.equal(await wert(page, '#TrackBar_Last'), String(zeile.position));
+    assert.deepEqual(await felder(page), zeile.felder, `position ${zeile.position}`);
+  }
+  for (const [name, soll] of [['End', '30'], ['PageDown', '28'], ['ArrowDown', '27'], ['PageUp', '29'],
+                              ['ArrowUp', '30'], ['ArrowRight', '30'], ['Home', '1']]) {
+    await tasteFx(page, name);
+    assert.equal(await wert(page, '#TrackBar_Last'), soll, name);
+  }
+}));
+
+// The help as the user sees it, and where the focus is: a tab by its text, anything else by its id, or
+// null where it fell out of the window.
+const hilfeZustand = (page) => page.evaluate(() => {
+  const reiter = [...document.querySelectorAll('#TabControl_Hilfe [role="tab"]')];
+  const a = document.activeElement;
+  return {
+    sichtbar: !document.getElementById('TabControl_Hilfe').hidden,
+    knopf: document.getElementById('BitBtn_Hilfe').textContent,
+    reiter: reiter.map((r) => r.textContent),
+    gewaehlt: reiter.findIndex((r) => r.getAttribute('aria-selected') === 'true'),
+    fokus: !a || !document.getElementById('fenster').contains(a) ? null
+      : a.getAttribute('role') === 'tab' ? `tab ${a.textContent}` : a.id,
+  };
+});
+
+test('the help: its button opens the tabs and names the way back; a second click closes it', lange,
+     () => mitSeite(async (page) => {
+  const namen = ['Generatortyp', 'Daten', 'Schaltplan', 'Diagramm', 'Programm'];
+  await page.click('#BitBtn_Hilfe');
+  await gezeichnet(page);
+  assert.deepEqual(await hilfeZustand(page),
+                   { sichtbar: true, knopf: 'Diagramm', reiter: namen, gewaehlt: 0, fokus: 'BitBtn_Hilfe' });
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(3)');
+  await gezeichnet(page);
+  const gewaehlt = await hilfeZustand(page);
+  assert.deepEqual([gewaehlt.gewaehlt, gewaehlt.fokus], [2, 'tab Schaltplan']);
+  await druecke(page, 'ArrowRight');
+  const weiter = await hilfeZustand(page);
+  assert.deepEqual([weiter.gewaehlt, weiter.fokus], [3, 'tab Diagramm']);
+  await page.click('#BitBtn_Hilfe');
+  await gezeichnet(page);
+  assert.deepEqual(await hilfeZustand(page),
+                   { sichtbar: false, knopf: 'Hilfe', reiter: namen, gewaehlt: 3, fokus: 'BitBtn_Hilfe' });
+}));
+
+// A click leaves the focus on the button it pressed; Esc, pressed where the focus was, must not drop it
+// out of the window when the element that had it disappears with the help.
+test('Esc closes the help as a second click on its button does, from the button and from a tab', lange,
+     () => mitSeite(async (page) => {
+  for (const [wo, hin] of [['the button', null], ['a tab', '#TabControl_Hilfe [role="tab"]:nth-child(2)']]) {
+    const schliessen = {};
+    for (const [wie, zu] of [['click', () => page.click('#BitBtn_Hilfe')], ['Esc', () => druecke(page, 'Escape')]]) {
+      await page.click('#BitBtn_Hilfe');
+      if (hin)
+        await page.click(hin);
+      await gezeichnet(page);
+      assert.equal((await hilfeZustand(page)).sichtbar, true, `${wie} from ${wo}: the help did not open`);
+      await zu();
+      await gezeichnet(page);
+      schliessen[wie] = await hilfeZustand(page);
+    }
+    assert.equal(schliessen.click.sichtbar, false);
+    assert.deepEqual({ ...schliessen.Esc, fokus: undefined }, { ...schliessen.click, fokus: undefined }, `from ${wo}`);
+    assert.notEqual(schliessen.Esc.fokus, null, `Esc from ${wo} left the focus outside the window`);
+  }
+}));
+
+test('Enter and the keypad\'s Enter in the R field take the typed load as a double click does', lange, async () => {
+  const ref = referenz('felder.json');
+  for (const taste of ['Enter', 'NumpadEnter']) {
+    await mitSeite(async (page) => {
+      // Level 1 from the start, "2" by the key against "2" by a double click from the same state.
+      const ergebnis = {};
+      let ohneLast;
+      for (const wie of [taste, null]) {
+        await tasteFx(page, 'End');
+        ohneLast = await felder(page);
+        await tippeFx(page, '2', wie);
+        ergebnis[wie ?? 'Doppelklick'] = await felder(page);
+      }
+      assert.notEqual(ergebnis.Doppelklick.U, ohneLast.U, 'the double click did not move the operating point');
+      assert.deepEqual(ergebnis[taste], ergebnis.Doppelklick, taste);
+      // The desktop's typed loads, one after the other, by the key alone.
+      await tasteFx(page, 'End');
+      for (const f of ref.getippt) {
+        await tippeFx(page, f.text, taste);
+        assert.deepEqual(await felder(page), f.felder, `${taste} after ${JSON.stringify(f.text)}`);
+      }
+    });
+  }
+});
+
+test('the track bar tells its load as its value text: "unendlich" at 30, otherwise R in Ohm', lange,
+     () => mitSeite(async (page) => {
+  const textUndR = () => page.evaluate(() => [document.getElementById('TrackBar_Last').getAttribute('aria-valuetext'),
+                                             document.getElementById('LabeledEdit_R').value]);
+  assert.equal((await textUndR())[0], 'unendlich', 'start');
+  for (let position = 29; position >= 1; --position) {
+    await tasteFx(page, 'ArrowLeft');
+    const [text, r] = await textUndR();
+    assert.equal(text, `${r} Ohm`, `position ${position}`);
+  }
+  await tasteFx(page, 'End');
+  assert.equal((await textUndR())[0], 'unendlich', 'End');
+}));
+
+// Waits until the live region says something other than before, and returns every text it showed on the
+// way: a burst of keys must end in a single announcement.
+async function ansageNach(page, aktion) {
+  await page.evaluate(() => {
+    const a = document.getElementById('ansage');
+    window.ansagen = [];
+    window.ansageVorher = a.textContent;
+    new MutationObserver(() => window.ansagen.push(a.textContent))
+      .observe(a, { childList: true, characterData: true, subtree: true });
+  });
+  await aktion();
+  await page.waitForFunction(() => {
+    const t = document.getElementById('ansage').textContent;
+    return t !== window.ansageVorher && t.trim() !== '';
+  }, { timeout: 20_000 });
+  // The region may be emptied first so that the same words are read again.
+  return page.evaluate(() => [document.getElementById('ansage').textContent,
+                              window.ansagen.filter((t, i, alle) => t.trim() !== '' && t !== alle[i - 1])]);
+}
+
+test('a polite live region announces each new operating point once the keys have stopped', lange,
+     () => mitSeite(async (page) => {
+  const region = await page.evaluate(() => {
+    const a = document.getElementById('ansage');
+    return a && { live: a.getAttribute('aria-live'), sichtbarImBaum: !a.hidden && a.getAttribute('aria-hidden') !== 'true' };
+  });
+  assert.deepEqual(region, { live: 'polite', sichtbarImBaum: true });
+  const punkt = (f, r = `${f.R} Ohm`) => `R ${r}: U ${f.U} Volt, I ${f.I} Ampere, P ${f.P} Watt`;
+  // Five keys in one task: only the last operating point is announced.
+  const salve = () => page.evaluate(() => {
+    const s = document.getElementById('TrackBar_Last');
+    s.focus();
+    for (let i = 0; i < 5; ++i)
+      s.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true, cancelable: true }));
+  });
+  const faelle = [
+    ['five steps to the left', salve, (f) => punkt(f)],
+    ['a step by the real key', () => tasteFx(page, 'ArrowLeft'), (f) => punkt(f)],
+    ['End, no load', () => tasteFx(page, 'End'), (f) => punkt(f, 'unendlich')],
+    ['a typed load', () => tippeFx(page, '2'), (f) => punkt(f)],
+    ['an unreadable load', () => tippeFx(page, 'abc'), () => 'R Fehler !'],
+    ['a negative load', () => tippeFx(page, '-3'), () => 'Du Idiot ! Keine Lösung Möglich !'],
+    ['Home, 1 Ohm', () => tasteFx(page, 'Home'), (f) => punkt(f)],
+  ];
+  for (const [was, aktion, soll] of faelle) {
+    const [text, gesagt] = await ansageNach(page, aktion);
+    const erwartet = soll(await felder(page));
+    assert.equal(text, erwartet, was);
+    assert.deepEqual(gesagt, [erwartet], `${was}: announced on the way`);
+  }
+}));
+
+for (const [name, hin, istDa] of zustaende) {
+  test(`no serious or critical accessibility finding in Firefox ${name}`, lange, () => mitSeite(async (page) => {
+    await hin(page);
+    assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
+    assert.deepEqual(zeilen(await pruefeZugang(page)), []);
+  }));
+}
+
+test('Firefox: time from navigation to the first diagram (printed, not asserted)', lange, async () => {
+  const zeiten = [];
+  for (let i = 0; i < 5; ++i)
+    await mitSeite(async (page) => {
+      const marke = await page.evaluate(() => {
+        const m = performance.getEntriesByType('mark').find((e) => e.name === 'solar-erstes-diagramm');
+        return m ? m.startTime : null;
+      });
+      assert.notEqual(marke, null, 'no mark "solar-erstes-diagramm"');
+      zeiten.push(marke);
+    });
+  console.log(`Firefox: first diagram ${median(zeiten).toFixed(0)} ms after navigation (median of 5: ` +
+              `${zeiten.map((z) => z.toFixed(0)).join(', ')})`);
+});
