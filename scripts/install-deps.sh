@@ -7,7 +7,7 @@
 # so and which packages are missing, and stops.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland
-      libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev libgmp-dev
+      libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev libgmp-dev qt6-base-private-dev
       fonts-liberation fonts-dejavu-core xvfb xauth
       clang libclang-rt-dev llvm clang-tidy
       file lintian desktop-file-utils appstream)

@@ -107,6 +107,7 @@ QtPeer* PeerVon(const TWinControl* c) {
 
 void Installiere() {
     static QtIntegration integration;
+    InstalliereZugangsfabrik();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),

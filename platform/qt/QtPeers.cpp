@@ -11,11 +11,14 @@
 #include "TTabControl.h"
 #include "TTrackBar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,12 +31,52 @@
 #include <QStyleOption>
 
 #include <optional>
+#include <utility>
 
 namespace platform::qt {
 
 QtPeer::~QtPeer() {
     FKontext.reset();
     delete FWidget.data();
+}
+
+void QtPeer::Beschreibe(const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    if (FAnsageUhr && FAnsageUhr->isActive())
+        FWartendeBeschreibung = text;
+    else if (FWidget && FWidget->accessibleDescription() != text)
+        FWidget->setAccessibleDescription(text);
+}
+
+void QtPeer::Sage(const std::string& text) {
+    if (!FAnsageUhr) {
+        FAnsageUhr = std::make_unique<QTimer>();
+        FAnsageUhr->setSingleShot(true);
+        FAnsageUhr->setInterval(AnsagePause);
+        QObject::connect(FAnsageUhr.get(), &QTimer::timeout, Kontext(), [this] { SageJetzt(); });
+    }
+    FAnsage = QString::fromStdString(text);
+    FAnsageUhr->start();
+}
+
+void QtPeer::SageJetzt() {
+    const std::optional<QString> beschreibung = std::exchange(FWartendeBeschreibung, std::nullopt);
+    if (!FWidget)
+        return;
+    // One change of the description for the whole run: Qt reports a new text itself, the same text
+    // again is reported here, so that it is said again.
+    if (beschreibung && *beschreibung != FWidget->accessibleDescription()) {
+        FWidget->setAccessibleDescription(*beschreibung);
+    } else {
+        QAccessibleEvent geaendert(FWidget.data(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&geaendert);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said even where the reader does not follow descriptions.
+    QAccessibleAnnouncementEvent ansage(FWidget.data(), FAnsage);
+    ansage.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&ansage);
+#endif
 }
 
 void SetzeSchrift(QWidget* w, const TFont& f) {
@@ -101,6 +144,16 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         FForm.UserClosed();
+}
+
+// Key presses that the focused control ignores rise through its parents to here.
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        FForm.UserEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QtForm::QtForm(TForm& form) : QtControl<FormPeer>(new FormWidget(form)) {}
@@ -333,8 +386,64 @@ TColor QtTabControl::FaceColor() const {
 
 // ---- track bar
 
+SchieberWidget::SchieberWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+void SchieberWidget::SetWerttext(const QString& text) {
+    if (text == FWerttext)
+        return;
+    FWerttext = text;
+    QAccessibleValueChangeEvent geaendert(this, sliderPosition());
+    QAccessible::updateAccessibility(&geaendert);
+}
+
+namespace {
+
+// The slider as screen readers see it: its value is said as the program's text for the position.
+class SchieberZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SchieberZugang(SchieberWidget* schieber) : QAccessibleWidget(schieber, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Value)
+            return Schieber()->Werttext();
+        return QAccessibleWidget::text(art);
+    }
+
+    // The position while the bar moves, as the program reads it.
+    QVariant currentValue() const override { return Schieber()->sliderPosition(); }
+    // As if the user had moved the bar there, so that the program follows.
+    void setCurrentValue(const QVariant& value) override { Schieber()->setSliderPosition(value.toInt()); }
+    QVariant maximumValue() const override { return Schieber()->maximum(); }
+    QVariant minimumValue() const override { return Schieber()->minimum(); }
+    QVariant minimumStepSize() const override { return Schieber()->singleStep(); }
+
+private:
+    SchieberWidget* Schieber() const { return static_cast<SchieberWidget*>(widget()); }
+};
+
+QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
+    if (auto* schieber = dynamic_cast<SchieberWidget*>(objekt))
+        return new SchieberZugang(schieber);
+    return nullptr;
+}
+
+} // namespace
+
+void InstalliereZugangsfabrik() {
+    static bool installiert = false;
+    if (!installiert)
+        QAccessible::installFactory(Zugangsfabrik);
+    installiert = true;
+}
+
 QtTrackBar::QtTrackBar(TTrackBar& control, QWidget* parent)
-    : QtControl<TrackBarPeer>(new QSlider(Qt::Horizontal, parent)) {
+    : QtControl<TrackBarPeer>(new SchieberWidget(parent)) {
     QSlider* s = Slider();
     s->setTickPosition(QSlider::TicksBelow);
     s->setTickInterval(1);
@@ -361,6 +470,11 @@ void QtTrackBar::SetPosition(int position) {
         return;
     const QSignalBlocker stumm(Slider());
     Slider()->setValue(position);
+}
+
+void QtTrackBar::SetValueText(const std::string& text) {
+    if (FWidget)
+        Slider()->SetWerttext(QString::fromStdString(text));
 }
 
 // ---- the application's style, changed where the window needs it
@@ -551,6 +665,8 @@ void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 QtLabeledEdit::QtLabeledEdit(TLabeledEdit& control, QWidget* parent)
     : QtControl<LabeledEditPeer>(new EditWidget(control, parent)), FLabel(new QLabel(parent)) {
     FLabel->setBuddy(Feld());
+    // Both Enter keys, the main one and the keypad's.
+    QObject::connect(Feld(), &QLineEdit::returnPressed, Kontext(), [&control] { control.UserReturn(); });
 }
 
 QtLabeledEdit::~QtLabeledEdit() {

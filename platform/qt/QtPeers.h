@@ -14,9 +14,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TForm;
@@ -40,11 +42,23 @@ public:
 protected:
     explicit QtPeer(QWidget* widget) : FWidget(widget) {}
     QObject* Kontext() const { return FKontext.get(); }
+    // The widget's description for screen readers; while an announcement waits, it waits with it.
+    void Beschreibe(const std::string& description);
+    // Says the text once the user pauses: each call starts the pause anew, only the last text is said.
+    void Sage(const std::string& text);
 
     QPointer<QWidget> FWidget;
 
 private:
+    // How long the user must pause before an announcement is said.
+    static constexpr int AnsagePause = 400; // ms
+
+    void SageJetzt();
+
     std::unique_ptr<QObject> FKontext = std::make_unique<QObject>();
+    std::unique_ptr<QTimer> FAnsageUhr; // made with the first announcement
+    QString FAnsage;
+    std::optional<QString> FWartendeBeschreibung;
 };
 
 // Sets the text colour roles, as the core's font colour.
@@ -74,13 +88,13 @@ public:
             f->setFocus();
     }
     void SetAccessibleName(const std::string& name) override {
-        if (FWidget)
-            FWidget->setAccessibleName(QString::fromStdString(name));
+        // Qt tells screen readers of every setting, a changed name or not.
+        const QString q = QString::fromStdString(name);
+        if (FWidget && FWidget->accessibleName() != q)
+            FWidget->setAccessibleName(q);
     }
-    void SetAccessibleDescription(const std::string& description) override {
-        if (FWidget)
-            FWidget->setAccessibleDescription(QString::fromStdString(description));
-    }
+    void SetAccessibleDescription(const std::string& description) override { Beschreibe(description); }
+    void Announce(const std::string& text) override { Sage(text); }
 
 protected:
     explicit QtControl(QWidget* widget) : QtPeer(widget) {}
@@ -97,6 +111,8 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc that no control took.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The frame in the middle of the screen's area free of panels and docks.
@@ -184,13 +200,29 @@ private:
     bool FProgramm = false;
 };
 
+// A slider that keeps what screen readers say for its position; its accessible interface reads it.
+class SchieberWidget : public QSlider {
+public:
+    explicit SchieberWidget(QWidget* parent);
+    const QString& Werttext() const { return FWerttext; }
+    // Tells screen readers of a new text.
+    void SetWerttext(const QString& text);
+
+private:
+    QString FWerttext;
+};
+
+// Installs the factory of the accessible interfaces of the backend's own widgets.
+void InstalliereZugangsfabrik();
+
 class QtTrackBar : public QtControl<TrackBarPeer> {
 public:
     QtTrackBar(TTrackBar& control, QWidget* parent);
-    QSlider* Slider() const { return static_cast<QSlider*>(FWidget.data()); }
+    SchieberWidget* Slider() const { return static_cast<SchieberWidget*>(FWidget.data()); }
     void SetRange(int min, int max) override;
     int Position() const override;
     void SetPosition(int position) override;
+    void SetValueText(const std::string& text) override;
 };
 
 // Items fill the columns top to bottom, the rows spread evenly below the caption.

@@ -9,6 +9,7 @@
 #include "TLabeledEdit.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
+#include "TTabControl.h"
 #include "TTrackBar.h"
 #include "Unit_Main.h"
 
@@ -58,9 +59,10 @@ protected:
                 Widget(form->LabeledEdit_I)->text(), Widget(form->LabeledEdit_P)->text()};
     }
 
-    // The tab stops in the order of the layout, with the radio group's stop on the level's button.
+    // The tab stops in the order of the layout, with the radio group's stop on the level's button;
+    // while the help is open, its tabs come first.
     std::vector<QWidget*> Tabulatorkette(int stufe) const {
-        return {
+        std::vector<QWidget*> kette = {
             Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, stufe),
             Widget(form->LabeledEdit_UL),  Widget(form->LabeledEdit_Ik),
             Widget(form->LabeledEdit_MPP), Widget(form->BitBtn_Beenden),
@@ -69,6 +71,9 @@ protected:
             Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
             Widget(form->BitBtn_Hilfe),
         };
+        if (form->TabControl_Hilfe->Visible())
+            kette.insert(kette.begin(), qt::Tabs(form->TabControl_Hilfe));
+        return kette;
     }
 
     std::unique_ptr<TForm_Main> form;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a careful look at the window finds: the tab chain after a level change, caption colours,
-// the chosen help tab, one background colour, the frame counted in centring, drawings kept over
-// window-system repaints, and the names screen readers hear.
+// What a careful look at the window finds: the tab chain after a level change and with the help open,
+// caption colours, the chosen help tab, one background colour, the frame counted in centring, drawings
+// kept over window-system repaints, and the names and operating points screen readers hear.
 #include "Fensterprobe.h"
 #include "TBitBtn.h"
 #include "TGroupBox.h"
+#include "TImage.h"
 #include "TRadioGroup.h"
 #include "TTabControl.h"
 #include "TTrackBar.h"
@@ -72,31 +73,40 @@ Zaehlung Zaehle(const QImage& bild, const QRect& r) {
 }
 
 // Tab runs through the radio group's one stop between the track bar and UL, whichever level is
-// chosen, and Shift+Tab runs back the same way.
+// chosen, and Shift+Tab runs back the same way; with the help open its tabs join the round first.
 TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
-    // First level 1 as the window starts, then every level as the user chooses it.
-    for (int stufe = 0, wahl = -1; wahl < 6; stufe = ++wahl) {
-        SCOPED_TRACE("level " + std::to_string(stufe + 1) + (wahl < 0 ? " at start" : " chosen"));
-        if (wahl >= 0)
-            Stufe(stufe);
-        ASSERT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe);
-        const std::vector<QWidget*> kette = Tabulatorkette(stufe);
-        // Backwards first, from the last stop round past the first, so that no earlier forward pass
-        // has prepared the group; then forwards from the first stop round to it again.
-        const std::size_t n = kette.size();
-        Widget(form->BitBtn_Hilfe)->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), kette.back());
-        for (std::size_t schritt = 1; schritt <= n; ++schritt) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            EXPECT_EQ(QApplication::focusWidget(), kette[(2 * n - 1 - schritt) % n])
-                << "backwards, step " << schritt;
+    for (const bool hilfe : {false, true}) {
+        if (hilfe) {
+            Oeffne();
+            OeffneHilfe();
         }
-        Widget(form->TrackBar_Last)->setFocus();
-        for (std::size_t schritt = 1; schritt <= n; ++schritt) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), kette[schritt % n]) << "forwards, step " << schritt;
+        // First level 1 as the window starts, then every level as the user chooses it.
+        for (int stufe = 0, wahl = -1; wahl < 6; stufe = ++wahl) {
+            SCOPED_TRACE("level " + std::to_string(stufe + 1) + (wahl < 0 ? " at start" : " chosen") +
+                         (hilfe ? ", help open" : ""));
+            if (wahl >= 0)
+                Stufe(stufe);
+            ASSERT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe);
+            ASSERT_EQ(form->TabControl_Hilfe->Visible(), hilfe);
+            const std::vector<QWidget*> kette = Tabulatorkette(stufe);
+            // Backwards first, from the last stop round past the first, so that no earlier forward
+            // pass has prepared the group; then forwards from the first stop round to it again.
+            const std::size_t n = kette.size();
+            Widget(form->BitBtn_Hilfe)->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), kette.back());
+            for (std::size_t schritt = 1; schritt <= n; ++schritt) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                EXPECT_EQ(QApplication::focusWidget(), kette[(2 * n - 1 - schritt) % n])
+                    << "backwards, step " << schritt;
+            }
+            kette.front()->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), kette.front());
+            for (std::size_t schritt = 1; schritt <= n; ++schritt) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), kette[schritt % n]) << "forwards, step " << schritt;
+            }
+            EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe) << "tabbing chose nothing";
         }
-        EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe) << "tabbing chose nothing";
     }
 }
 
@@ -278,39 +288,55 @@ TEST_F(AnsichtTest, BildschirmleserHoerenNamenUndArbeitspunkt) {
 
     QWidget* diagramm = Widget(form->Panel_Graph);
     EXPECT_EQ(Vorlesen(diagramm, QAccessible::Name), "Diagramm");
+    // Each new operating point is said once the user pauses, and the diagram keeps it as its
+    // description.
+    auto taste = [this](Qt::Key taste, int mal) {
+        for (int i = 0; i < mal; ++i)
+            QTest::keyClick(Widget(form->TrackBar_Last), taste);
+    };
+    const QString plan = QString::fromStdString(form->Image_Plan->AccessibleDescription());
+    ASSERT_TRUE(plan.startsWith(QStringLiteral("Schaltplan: "))) << plan.toStdString();
     struct Schritt {
         const char* was;
         std::function<void()> tue;
-        const char* beschreibung;
+        QString beschreibung;
     };
     const Schritt schritte[] = {
-        {"at start", [] {}, "Arbeitspunkt: noch keiner"},
-        {"track bar at 11",
+        {"at start", [] {}, QStringLiteral("Noch kein Arbeitspunkt")},
+        {"track bar at 11, the maximum power", [&] { taste(Qt::Key_Left, 19); },
+         QStringLiteral("R 0,51 Ohm: U 0,64 Volt, I 1,25 Ampere, P 0,8 Watt, Maximale Leistung")},
+        {"track bar at 18", [&] { taste(Qt::Key_Right, 7); },
+         QStringLiteral("R 1 Ohm: U 0,74 Volt, I 0,74 Ampere, P 0,54 Watt")},
+        {"circuit picture shown", [&] { Widget(form->BitBtn_Schaltplan)->click(); },
+         QStringLiteral("R 1 Ohm: U 0,74 Volt, I 0,74 Ampere, P 0,54 Watt ") + plan},
+        {"circuit picture hidden", [&] { Widget(form->BitBtn_Schaltplan)->click(); },
+         QStringLiteral("R 1 Ohm: U 0,74 Volt, I 0,74 Ampere, P 0,54 Watt")},
+        {"typed 2 Ohm", [&] { Tippe(QStringLiteral("2")); },
+         QStringLiteral("R 2 Ohm: U 0,76 Volt, I 0,38 Ampere, P 0,29 Watt")},
+        {"typed nonsense", [&] { Tippe(QStringLiteral("zwei")); }, QStringLiteral("R Fehler !")},
+        {"typed a negative load", [&] { Tippe(QStringLiteral("-1")); },
+         QString::fromUtf8("Du Idiot ! Keine Lösung Möglich !")},
+        {"open circuit", [&] { taste(Qt::Key_End, 1); },
+         QStringLiteral("R unendlich: U 0,77 Volt, I 0 Ampere, P 0 Watt")},
+        {"level 2 with the bar at 30", [&] { Stufe(1); },
+         QString::fromUtf8("Beleuchtungsstärke 2: UL 0,75 Volt, Ik 1,2 Ampere")},
+        {"level 1 with the bar at 30", [&] { Stufe(0); },
+         QString::fromUtf8("Beleuchtungsstärke 1: UL 0,77 Volt, Ik 1,3 Ampere")},
+        {"level 2 with the bar at 18, which runs to 30",
          [&] {
-             for (int i = 0; i < 19; ++i)
-                 QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Left);
+             taste(Qt::Key_Left, 12);
+             Stufe(1);
          },
-         "Arbeitspunkt: U 0,64 V, I 1,25 A, P 0,8 W, R 0,51 Ohm"},
-        {"typed 2 Ohm", [&] { Tippe(QStringLiteral("2")); }, nullptr},
-        {"typed nonsense", [&] { Tippe(QStringLiteral("zwei")); }, nullptr},
-        {"open circuit", [&] { QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_End); }, nullptr},
+         QString::fromUtf8("Beleuchtungsstärke 2: UL 0,75 Volt, Ik 1,2 Ampere. "
+                           "R unendlich: U 0,75 Volt, I 0 Ampere, P 0 Watt")},
     };
     for (const Schritt& s : schritte) {
         s.tue();
-        QString soll;
-        if (s.beschreibung) {
-            soll = QString::fromUtf8(s.beschreibung);
-        } else {
-            // The fields as they stand, a number with its unit, a word alone.
-            const std::vector<QString> f = Felder(); // R, U, I, P
-            const QString r = f[0] == QStringLiteral("unendlich") || f[0] == QStringLiteral("Fehler !")
-                                  ? f[0]
-                                  : f[0] + QStringLiteral(" Ohm");
-            soll = QStringLiteral("Arbeitspunkt: U %1 V, I %2 A, P %3 W, R %4").arg(f[1], f[2], f[3], r);
-        }
-        EXPECT_EQ(Vorlesen(diagramm, QAccessible::Description), soll) << s.was;
+        // Said, and so described, once the user pauses.
+        const bool gesagt = QTest::qWaitFor(
+            [&] { return Vorlesen(diagramm, QAccessible::Description) == s.beschreibung; }, 5000);
+        EXPECT_TRUE(gesagt) << s.was << ": " << Vorlesen(diagramm, QAccessible::Description).toStdString();
     }
-    EXPECT_EQ(Felder()[0], "unendlich");
 }
 
 } // namespace

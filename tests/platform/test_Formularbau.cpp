@@ -49,6 +49,7 @@ Transparent = true
 Bounds = 0, 0, 10, 10
 Stretch = true
 Visible = false
+AccessibleDescription = "Ein Bild"
 
 [Rahmen: TGroupBox in F]
 Caption = "Daten"
@@ -120,6 +121,7 @@ TEST(BaueFormular, TheDescriptionLandsInTheControls) {
     auto* bild = form.Component<TImage>("Bild");
     EXPECT_TRUE(bild->Stretch());
     EXPECT_FALSE(bild->Visible());
+    EXPECT_EQ(bild->AccessibleDescription(), "Ein Bild");
     // Painting order is the order of the sections.
     ASSERT_EQ(flaeche->Controls().size(), 2u);
     EXPECT_EQ(flaeche->Controls()[0], label);
