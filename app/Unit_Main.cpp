@@ -170,8 +170,9 @@ namespace {
 // A field's text in words: a number with its unit, a word such as "unendlich" alone.
 std::string InWorten(const char* zeichen, const std::string& feldtext, const char* einheit) {
     const std::size_t anfang = feldtext.find_first_not_of(' ');
-    const std::string wert =
-        anfang == std::string::npos ? std::string() : feldtext.substr(anfang, feldtext.find_last_not_of(' ') + 1 - anfang);
+    const std::string wert = anfang == std::string::npos
+                                 ? std::string()
+                                 : feldtext.substr(anfang, feldtext.find_last_not_of(' ') + 1 - anfang);
     std::string text = std::string(zeichen) + " " + wert;
     if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
         text += std::string(" ") + einheit;
@@ -216,7 +217,8 @@ void TForm_Main::RadioGroup_BeleuchtungClick(void*) {
     std::string text = InWorten("UL", LabeledEdit_UL->Text(), "Volt") + ", " +
                        InWorten("Ik", LabeledEdit_Ik->Text(), "Ampere");
     if (index >= 0 && index < static_cast<int>(RadioGroup_Beleuchtung->Items().size()))
-        text = "Beleuchtungsstärke " + RadioGroup_Beleuchtung->Items()[static_cast<std::size_t>(index)] + ": " + text;
+        text = "Beleuchtungsstärke " + RadioGroup_Beleuchtung->Items()[static_cast<std::size_t>(index)] +
+               ": " + text;
     if (neuerPunkt)
         text += ". " + ArbeitspunktInWorten();
     Sage(text);

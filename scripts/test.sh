@@ -6,8 +6,9 @@
 # with the address, undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal
 # build; the checks of the Debian package (scripts/paket.sh); the cross builds for ARM64 and WebAssembly
 # with their tests and the byte-for-byte comparison of the three calculators (scripts/cross.sh); the
-# browser edition and its tests in headless chromium (scripts/webtest.sh). It stops at the first stage
-# that fails. Its last line is the verdict over all stages; each summary above it covers its stage only.
+# browser edition and its tests in headless chromium and firefox, with an accessibility check
+# (scripts/webtest.sh). It stops at the first stage that fails. Its last line is the verdict over all
+# stages; each summary above it covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,6 @@ beginne "package checks: the Debian package of the normal build (scripts/paket.s
 bash scripts/paket.sh build
 beginne "cross builds: ARM64 and WebAssembly, and the calculators compared (scripts/cross.sh)"
 bash scripts/cross.sh
-beginne "browser edition: the page (build-web/) and its tests in headless chromium (scripts/webtest.sh)"
+beginne "browser edition: the page (build-web/) and its tests in headless chromium and firefox (scripts/webtest.sh)"
 bash scripts/webtest.sh
 printf '\n==== test.sh: all %d stages passed\n' "$stufen"

@@ -6,7 +6,9 @@
 mergeInto(LibraryManager.library, {
   $Seite: {
     elemente: {},
-    messer: null,
+    // One measuring context per font: setting a canvas's font is slow, and the window switches between a
+    // few fonts again and again.
+    messer: {},
     zeichnenBald: {},
     fokusNachZeigen: 0,
     // Later elements lie above earlier ones whatever their place in the document, which follows the tab order.
@@ -43,13 +45,12 @@ mergeInto(LibraryManager.library, {
       var m = Seite.masse[schluessel];
       if (m)
         return m;
-      if (!Seite.messer)
-        Seite.messer = document.createElement('canvas').getContext('2d');
-      if (Seite.messFont !== css) {
-        Seite.messer.font = css;
-        Seite.messFont = css;
+      var g = Seite.messer[css];
+      if (!g) {
+        g = Seite.messer[css] = document.createElement('canvas').getContext('2d');
+        g.font = css;
       }
-      var r = Seite.messer.measureText(text);
+      var r = g.measureText(text);
       m = {
         breite: r.width,
         ober: r.fontBoundingBoxAscent === undefined ? r.actualBoundingBoxAscent : r.fontBoundingBoxAscent,
@@ -506,20 +507,13 @@ mergeInto(LibraryManager.library, {
   },
 
   solar_symbol__deps: ['$Seite'],
+  // The window's picture in its title bar, as a canvas: no image to encode on the way to the first diagram.
+  // The page carries its own icon.
   solar_symbol: function(pixel, b, h) {
-    var url = b > 0 && h > 0 ? Seite.leinwandAus(pixel, b, h).toDataURL('image/png') : '';
-    var fenster = document.getElementById('fenster');
-    var bild = fenster.querySelector('.titelleiste img');
-    bild.hidden = !url;
-    bild.src = url;
-    // The page's own icon, where it carries one, is sharper than the window's small picture.
-    var link = document.querySelector('link[rel="icon"]');
-    if (!link && url) {
-      link = document.createElement('link');
-      link.rel = 'icon';
-      link.href = url;
-      document.head.appendChild(link);
-    }
+    var platz = document.querySelector('#fenster .titelleiste .symbol');
+    platz.textContent = '';
+    if (b > 0 && h > 0)
+      platz.appendChild(Seite.leinwandAus(pixel, b, h));
   },
 
   solar_form_groesse__deps: ['$Seite'],

@@ -338,12 +338,20 @@ test('the single file works opened from disk; the panel keeps its CSS size at ev
 });
 
 test('speed and size (printed, not asserted as timings)', async () => {
-  const ersteBilder = [];
+  // Where the time to the first diagram goes: the page parsed, the program started (its code decoded and
+  // compiled), the window made and shown, its diagram painted.
+  const etappen = { geparst: [], programmstart: [], fenster: [], ersteBilder: [] };
   for (let i = 0; i < 5; ++i) {
     const page = await oeffne(browser, seite());
-    ersteBilder.push(await page.evaluate(() => window.solarMessung.erstesDiagramm));
+    const m = await page.evaluate(() => {
+      const marke = (n) => performance.getEntriesByName(n)[0]?.startTime ?? NaN;
+      return [performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd, marke('solar-programmstart'),
+              marke('solar-fenster-gezeigt'), window.solarMessung.erstesDiagramm];
+    });
+    Object.values(etappen).forEach((liste, k) => liste.push(m[k]));
     await schliesse(page);
   }
+  const ersteBilder = etappen.ersteBilder;
   const page = await oeffne(browser, seite());
   await page.focus('#TrackBar_Last');
   const schritte = [];
@@ -360,7 +368,9 @@ test('speed and size (printed, not asserted as timings)', async () => {
   }
   await schliesse(page);
   const groesse = readdirSync(seitenOrdner).reduce((n, f) => n + statSync(join(seitenOrdner, f)).size, 0);
-  console.log(`browser edition: first diagram ${median(ersteBilder).toFixed(0)} ms after navigation, ` +
+  console.log(`browser edition: page parsed ${median(etappen.geparst).toFixed(0)} ms, program started ` +
+              `${median(etappen.programmstart).toFixed(0)} ms, window shown ${median(etappen.fenster).toFixed(0)} ms, ` +
+              `first diagram ${median(ersteBilder).toFixed(0)} ms after navigation, ` +
               `track bar step ${median(schritte).toFixed(1)} ms from key to painted canvas (medians of 5), ` +
               `build-web/ ${(groesse / 1e6).toFixed(2)} MB`);
   assert.ok(groesse < 1.5e6, `build-web/ holds ${groesse} bytes`);
