@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
+  fokusRinge,
 } from './seite.mjs';
 
 let server, adresse, browser;
@@ -146,6 +147,12 @@ test('Esc closes the help as its button does, and does nothing else', async () =
     assert.deepEqual(await zustand(), [false, 'Hilfe'], wo);
   }
   assert.deepEqual(await felder(page), vorher);
+  await schliesse(page);
+});
+
+test('every control shows a focus ring when it has the focus', async () => {
+  const page = await oeffne(browser, seite());
+  assert.deepEqual(await fokusRinge(page, () => page.keyboard.press('Tab'), 13), []);
   await schliesse(page);
 });
 

@@ -3,7 +3,7 @@
 // told, and the same field texts as the desktop window after the same keys.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { starteServer, referenz, median, felder, gezeichnet } from './seite.mjs';
+import { starteServer, referenz, median, felder, gezeichnet, fokusRinge } from './seite.mjs';
 import {
   starteFirefox, oeffneFx, schliesseFx, wert, tasteFx, druecke, tippeFx, geduld,
 } from './firefox.mjs';
@@ -61,6 +61,12 @@ test('start: the title, the desktop fields, the track bar at 30 with the focus',
              hilfe: document.getElementById('TabControl_Hilfe').hidden };
   });
   assert.deepEqual(zustand, { wert: '30', min: '1', max: '30', fokus: 'TrackBar_Last', hilfe: true });
+}));
+
+// Firefox draws no ring of its own on a range input focused by the page at the start.
+test('every control shows a focus ring when it has the focus, the track bar at the start too', lange,
+     () => mitSeite(async (page) => {
+  assert.deepEqual(await fokusRinge(page, () => druecke(page, 'Tab'), 13), []);
 }));
 
 test('level 1 by keyboard through the track bar: every field as on the desktop', lange, () => mitSeite(async (page) => {

@@ -119,3 +119,20 @@ export function median(werte) {
   const s = [...werte].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 }
+
+// The focus ring of whatever has the focus, along the window's Tab chain from the track bar: the outline
+// of the control, or of the label a radio button sits in. `drueckeTab` presses Tab in the page's driver.
+export async function fokusRinge(page, drueckeTab, anzahl) {
+  const ringe = [];
+  await page.focus('#TrackBar_Last');
+  for (let i = 0; i < anzahl; ++i) {
+    if (i > 0)
+      await drueckeTab();
+    ringe.push(await page.evaluate(() => {
+      const a = document.activeElement;
+      const s = getComputedStyle(a.type === 'radio' ? a.closest('label') : a);
+      return { wo: a.id || a.closest('[id]')?.id, stil: s.outlineStyle, breite: parseFloat(s.outlineWidth) };
+    }));
+  }
+  return ringe.filter((r) => r.stil === 'none' || r.stil === 'hidden' || !(r.breite >= 2));
+}
