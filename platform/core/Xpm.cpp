@@ -98,6 +98,14 @@ std::optional<std::uint32_t> Farbe(const std::string& s) {
     return argb;
 }
 
+// A pixel's characters (at most four) as one number.
+std::uint32_t Schluessel(const std::string& z, std::size_t anfang, std::size_t cpp) {
+    std::uint32_t k = 0;
+    for (std::size_t i = 0; i < cpp; ++i)
+        k = (k << 8) | static_cast<unsigned char>(z[anfang + i]);
+    return k;
+}
+
 } // namespace
 
 TBild LiesXpm(std::string_view text) {
@@ -114,7 +122,7 @@ TBild LiesXpm(std::string_view text) {
         return {};
     const auto cpp = static_cast<std::size_t>(*zeichen);
 
-    std::map<std::string, std::uint32_t> tafel;
+    std::map<std::uint32_t, std::uint32_t> tafel;
     bool durchsichtig = false;
     for (int i = 0; i < *farben; ++i) {
         const std::string& z = (*zeilen)[1 + static_cast<std::size_t>(i)];
@@ -133,19 +141,23 @@ TBild LiesXpm(std::string_view text) {
         if (!farbe)
             return {};
         durchsichtig = durchsichtig || (*farbe >> 24) == 0;
-        tafel[z.substr(0, cpp)] = *farbe;
+        tafel[Schluessel(z, 0, cpp)] = *farbe;
     }
 
     TBild bild(*breite, *hoehe, durchsichtig ? TPixelformat::Argb32 : TPixelformat::Rgb32);
+    // Runs of one colour are the rule: the last colour found is tried first.
+    auto letzte = tafel.end();
     for (int y = 0; y < *hoehe; ++y) {
         const std::string& z = (*zeilen)[1 + static_cast<std::size_t>(*farben) + static_cast<std::size_t>(y)];
         if (z.size() < cpp * static_cast<std::size_t>(*breite))
             return {};
         for (int x = 0; x < *breite; ++x) {
-            const auto it = tafel.find(z.substr(static_cast<std::size_t>(x) * cpp, cpp));
-            if (it == tafel.end())
+            const std::uint32_t k = Schluessel(z, static_cast<std::size_t>(x) * cpp, cpp);
+            if (letzte == tafel.end() || letzte->first != k)
+                letzte = tafel.find(k);
+            if (letzte == tafel.end())
                 return {};
-            bild.SetPixel(x, y, it->second);
+            bild.SetPixel(x, y, letzte->second);
         }
     }
     return bild;
