@@ -3,6 +3,7 @@
 
 #include "Arbeitspunkt.h"
 #include "Dezimal.h"
+#include "Kanal.h"
 #include "Lasttabelle.h"
 #include "Utf8.h"
 #include "Zahlanzeige.h"
@@ -11,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <iterator>
 
 namespace solar {
 
@@ -34,7 +35,8 @@ Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinie
   --load TEXT              ein eingetippter Lastwiderstand in Ohm; mehrmals möglich; --load und
                            --loads auch nach --sweep (erst der Schieber, dann die Lasten)
   --loads DATEI            je Zeile der DATEI ein eingetippter Lastwiderstand ("-": die
-                           Standardeingabe)
+                           Standardeingabe); leere Zeilen und Zeilen mit "#" am Anfang
+                           zählen nicht
   --loads-from DATEI       dasselbe wie --loads
   --csv                    CSV statt einer ausgerichteten Tabelle: Felder durch ";" getrennt, Zahlen
                            mit dem Dezimaltrennzeichen, UTF-8, eine Kopfzeile; Spalten
@@ -56,7 +58,8 @@ constexpr const char* HilfeFuss = R"(  --help                   diese Hilfe
   --version                die Versionsnummer
 
 Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarer DATEI, einem unlesbaren TEXT
-(die übrigen Zeilen werden trotzdem ausgegeben) oder einem Bild, das sich nicht schreiben lässt.
+(die übrigen Zeilen werden trotzdem ausgegeben), einer Ausgabe oder einem Bild, die sich nicht
+schreiben lassen.
 )";
 
 constexpr int Stellungen = static_cast<int>(RLastTabelle.size());
@@ -128,10 +131,92 @@ std::size_t Breite(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A CSV field, quoted where RFC 4180 needs it.
-std::string Feld(std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
-        return std::string(text);
+// Text from outside as it may be shown: well-formed UTF-8, every control character (C0 and DEL) as \xHH,
+// so that nothing typed can move a terminal's cursor or end a CSV row. A backslash is doubled, so that a
+// typed "\x1b" and the escape character read differently.
+std::string Lesbar(std::string_view text) {
+    std::string aus;
+    for (const char c : GueltigesUtf8(text)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            constexpr std::string_view hex = "0123456789abcdef";
+            aus += "\\x";
+            aus += hex[b >> 4];
+            aus += hex[b & 0xF];
+        } else {
+            if (c == '\\')
+                aus += '\\';
+            aus += c;
+        }
+    }
+    return aus;
+}
+
+void Melde(std::ostream& fehler, std::string_view meldung) {
+    fehler << "solarzelle-cli: " << Lesbar(meldung) << '\n';
+}
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A sign, digits with at most one decimal mark ("," or ".") and an optional exponent: what spreadsheets
+// take as a number, whichever decimal mark they use.
+bool IstZahl(std::string_view text) {
+    std::size_t i = 0;
+    const auto ziffern = [&] {
+        const std::size_t anfang = i;
+        while (i < text.size() && IstZiffer(text[i]))
+            ++i;
+        return i - anfang;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantisse = ziffern();
+    if (i < text.size() && (text[i] == ',' || text[i] == '.')) {
+        ++i;
+        mantisse += ziffern();
+    }
+    if (mantisse == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (ziffern() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// What a spreadsheet would run as a formula: "=", "@", a tab or a CR first (some programs drop the last
+// two and look at what follows), or "+" or "-" first unless the whole text is a number: "-2,5" is one,
+// "-2+3" a formula.
+bool WaereFormel(std::string_view text) {
+    if (text.empty())
+        return false;
+    switch (text[0]) {
+    case '=':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '+':
+    case '-':
+        return !IstZahl(text);
+    default:
+        return false;
+    }
+}
+
+// A CSV field: shown as Lesbar shows it, a formula kept as text by a leading "'" (the usual defence of
+// CSV files), and quoted where RFC 4180 needs it. The escapes leave no line break to quote.
+std::string Feld(std::string_view roh) {
+    std::string text = Lesbar(roh);
+    if (WaereFormel(roh))
+        text.insert(0, 1, '\'');
+    if (text.find_first_of(";\"") == std::string::npos)
+        return text;
     std::string aus = "\"";
     for (char c : text) {
         if (c == '"')
@@ -144,8 +229,7 @@ std::string Feld(std::string_view text) {
 // "VON-BIS", both 1 to 30.
 std::optional<std::pair<int, int>> LeseSchieber(std::string_view text) {
     const auto stellung = [](std::string_view t) -> std::optional<int> {
-        if (t.empty() || t.size() > 2 ||
-            !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) || t[0] == '0')
+        if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), IstZiffer) || t[0] == '0')
             return std::nullopt;
         const int p = std::stoi(std::string(t));
         if (p < 1 || p > Stellungen)
@@ -278,7 +362,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     if (o.trenner != "," && o.trenner != ".")
         falsch("Dezimaltrennzeichen \"" + o.trenner + "\": nur \",\" oder \".\"");
     if (!erster.empty()) {
-        fehler << "solarzelle-cli: " << erster << '\n';
+        Melde(fehler, erster);
         return std::nullopt;
     }
     return o;
@@ -311,7 +395,7 @@ void SchreibeCsv(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen,
             aus << (z.punkt->Rueckfall ? '1' : '0');
         aus << ';';
         if (z.position == 0)
-            aus << Feld(GueltigesUtf8(z.getippt));
+            aus << Feld(z.getippt);
         aus << '\n';
     }
 }
@@ -332,11 +416,13 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
     for (const Zeile& z : zeilen) {
         std::vector<std::string> zeile{z.position > 0 ? std::to_string(z.position) : "",
                                        NameDesBereichs(z).text};
+        // At a short circuit the R field keeps the typed text, blanks and tabs included.
+        const std::string R = Lesbar(z.texte.R);
         if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
             // The window's fields stand U, I, P, R from top to bottom; so the sentence reads in order.
-            zeile.insert(zeile.end(), {z.texte.U, z.texte.I, z.texte.P, z.texte.R});
+            zeile.insert(zeile.end(), {z.texte.U, z.texte.I, z.texte.P, R});
         else
-            zeile.insert(zeile.end(), {z.texte.R, z.texte.U, z.texte.I, z.texte.P});
+            zeile.insert(zeile.end(), {R, z.texte.U, z.texte.I, z.texte.P});
         zeile.push_back(z.mpp ? "MPP" : "");
         if (rueckfall)
             zeile.push_back(HatSuche(z) && z.punkt->Rueckfall ? "exakte Nullstelle" : "");
@@ -362,20 +448,46 @@ void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zei
                "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
 }
 
-// The lines of a text; a CR before the line end is dropped (files written on Windows).
-std::vector<std::string> Zeilenweise(const std::string& text) {
+// The lines of a text; a byte order mark at its start and a CR before each line end are dropped (files
+// written on Windows).
+std::vector<std::string> Zeilenweise(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::vector<std::string> zeilen;
     for (std::size_t anfang = 0; anfang < text.size();) {
         std::size_t ende = text.find('\n', anfang);
-        if (ende == std::string::npos)
+        if (ende == std::string_view::npos)
             ende = text.size();
-        std::string zeile = text.substr(anfang, ende - anfang);
+        std::string zeile(text.substr(anfang, ende - anfang));
         if (zeile.ends_with('\r'))
             zeile.pop_back();
         zeilen.push_back(std::move(zeile));
         anfang = ende + 1;
     }
     return zeilen;
+}
+
+// Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#".
+bool ZaehltNicht(std::string_view zeile) {
+    return zeile.starts_with('#') || zeile.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Flushes the output; a failed write is reported with its reason where the output knows it.
+bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
+    aus.flush();
+    if (aus)
+        return true;
+    std::string meldung = "die Ausgabe lässt sich nicht schreiben";
+    if (const auto* kanal = dynamic_cast<const Kanal*>(aus.rdbuf()); kanal && kanal->Fehlernummer() != 0)
+        meldung += std::string(": ") + std::strerror(kanal->Fehlernummer());
+    Melde(fehler, meldung);
+    return false;
+}
+
+// The reason a stream could not be read, where it knows one.
+int Lesefehler(const std::istream& ein) {
+    const auto* kanal = dynamic_cast<const Kanal*>(ein.rdbuf());
+    return kanal ? kanal->Fehlernummer() : 0;
 }
 
 } // namespace
@@ -399,11 +511,11 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     if (o->hilfe) {
         aus << HilfeKopf << (mitBild ? HilfeBildAufruf : "") << HilfeText
             << (mitBild ? HilfeBild : HilfeOhneBild) << HilfeFuss;
-        return ExitOk;
+        return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
     }
     if (o->version) {
         aus << "solarzelle-cli " << SOLAR_VERSION << '\n';
-        return ExitOk;
+        return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
     }
 
     // The typed loads, each with the name it is reported under when unreadable. Every file is read
@@ -412,21 +524,28 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     for (const std::string& text : o->lasten)
         eingaben.emplace_back(text, "--load ");
     if (o->lastdatei) {
-        std::ostringstream inhalt;
+        std::string inhalt;
+        int grund = 0;
         if (*o->lastdatei == "-") {
-            inhalt << ein.rdbuf();
+            inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+            grund = Lesefehler(ein);
         } else {
-            std::ifstream datei(*o->lastdatei, std::ios::binary);
-            inhalt << datei.rdbuf();
-            if (!datei) {
-                fehler << "solarzelle-cli: die Datei \"" << *o->lastdatei << "\" lässt sich nicht lesen\n";
-                return ExitFehler;
-            }
+            grund = LiesDatei(*o->lastdatei, inhalt);
         }
-        // Standard input is named as "-" in the messages, like a file.
+        if (grund != 0) {
+            Melde(fehler, (*o->lastdatei == "-" ? std::string("die Standardeingabe")
+                                                : "die Datei \"" + *o->lastdatei + "\"") +
+                              " lässt sich nicht lesen: " + std::strerror(grund));
+            return ExitFehler;
+        }
+        // Standard input is named as "-" in the messages, like a file. Skipped lines keep their numbers,
+        // so that a message names the line an editor shows.
         std::size_t nummer = 0;
-        for (std::string& zeile : Zeilenweise(inhalt.str()))
-            eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(++nummer) + ": ");
+        for (std::string& zeile : Zeilenweise(inhalt)) {
+            ++nummer;
+            if (!ZaehltNicht(zeile))
+                eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(nummer) + ": ");
+        }
     }
 
     const Zellzustand zelle = ZustandDerStufe(o->stufe);
@@ -457,8 +576,9 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
             bild.lasten.push_back(getippt);
         } else {
             z.texte.R = FehlerText;
-            fehler << "solarzelle-cli: " << herkunft << "\"" << getippt
-                   << "\" ist kein Widerstand (Dezimaltrennzeichen \"" << o->trenner << "\")\n";
+            std::string meldung = herkunft;
+            meldung.append("\"").append(getippt).append("\" ist kein Widerstand (Dezimaltrennzeichen \"");
+            Melde(fehler, meldung.append(o->trenner).append("\")"));
             status = ExitFehler;
         }
         zeilen.push_back(z);
@@ -468,6 +588,9 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         SchreibeCsv(aus, o->stufe, zeilen, o->trenner);
     else
         SchreibeTabelle(aus, o->stufe, zeilen, o->trenner);
+    // The rows are out before the figure is drawn; a figure is made even where they could not be.
+    if (!Ausgegeben(aus, fehler))
+        status = ExitFehler;
 
     if (o->png) {
         bild.stufe = o->stufe;
@@ -476,7 +599,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         bild.massstab = o->massstab;
         bild.datei = *o->png;
         if (const std::string meldung = maler(bild); !meldung.empty()) {
-            fehler << "solarzelle-cli: " << meldung << '\n';
+            Melde(fehler, meldung);
             status = ExitFehler;
         }
     }

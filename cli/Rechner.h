@@ -35,7 +35,9 @@ using Bildmaler = std::function<std::string(const Bildauftrag&)>;
 
 // Runs the calculator on the arguments (without the program name). standardTrenner is the decimal
 // separator used unless --decimal-separator gives another; "--loads -" reads `ein`. Without a maler the
-// figure options are not offered. Returns the exit status.
+// figure options are not offered. `aus` is flushed before the figure is drawn; where it cannot be written,
+// or `ein` not read, the message names the reason if the stream's buffer is a Kanal. Returns the exit
+// status.
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                      std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler = {});
 

@@ -2,6 +2,7 @@
 #include "Rechnerbild.h"
 
 #include "Backend.h"
+#include "Dateiersatz.h"
 #include "Fensterbild.h"
 #include "QtBackend.h"
 #include "TAnwendung.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 namespace solar {
@@ -37,12 +37,9 @@ std::string MaleBild(const Bildauftrag& auftrag) {
         platform::Install(nullptr);
         anwendung.reset();
     }
-    const std::string inhalt = PngDatei(bild, auftrag.massstab);
-    std::ofstream datei(auftrag.datei, std::ios::binary | std::ios::trunc);
-    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    datei.close();
-    if (!datei)
-        return "das Bild \"" + auftrag.datei + "\" lässt sich nicht schreiben";
+    if (const std::string grund = ErsetzeDatei(auftrag.datei, PngDatei(bild, auftrag.massstab));
+        !grund.empty())
+        return "das Bild \"" + auftrag.datei + "\" lässt sich nicht schreiben: " + grund;
     return {};
 }
 

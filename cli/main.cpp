@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dezimaltrenner.h"
+#include "Kanal.h"
 #include "Rechner.h"
 #ifdef SOLAR_MIT_BILD
 #include "Rechnerbild.h"
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
 #else
     const solar::Bildmaler maler;
 #endif
-    const int status =
-        solar::FuehreRechnerAus(argumente, std::cin, std::cout, std::cerr, TrennerDerUmgebung(), maler);
-    std::cout.flush();
-    return std::cout ? status : 2;
+    // Standard input and output on their file descriptors, so that a failed read or write names its reason.
+    solar::Lesekanal einKanal(0);
+    solar::Schreibkanal ausKanal(1);
+    std::istream ein(&einKanal);
+    std::ostream aus(&ausKanal);
+    return solar::FuehreRechnerAus(argumente, ein, aus, std::cerr, TrennerDerUmgebung(), maler);
 }

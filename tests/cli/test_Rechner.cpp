@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +36,17 @@ struct Lauf {
     std::string fehler;
     int status = -1;
 };
+
+// Where the calculator's standard output goes.
+enum class Ausgabeziel { Datei, Voll, Geschlossen };
+
+// Standard input and output of a run.
+struct Anschluss {
+    std::string ein; // a file or folder as standard input; empty: the test's own
+    Ausgabeziel aus = Ausgabeziel::Datei;
+};
+
+constexpr const char* VolleDatei = "/dev/full";
 
 std::string LiesDatei(const std::filesystem::path& pfad) {
     std::ifstream f(pfad, std::ios::binary);
@@ -59,8 +73,8 @@ std::vector<std::string> Befehl() {
 #ifdef __EMSCRIPTEN__
 // WebAssembly has no processes: node starts the calculator for it.
 // clang-format off
-EM_JS(int, StarteMitNode, (const char* const* argv, int argc, const char* sprache, const char* ausPfad,
-                           const char* fehlerPfad), {
+EM_JS(int, StarteMitNode, (const char* const* argv, int argc, const char* sprache, const char* einPfad,
+                           const char* ausPfad, const char* fehlerPfad), {
     const fs = require('fs');
     const argumente = [];
     for (let i = 0; i < argc; ++i)
@@ -72,10 +86,13 @@ EM_JS(int, StarteMitNode, (const char* const* argv, int argc, const char* sprach
         if (!namen[i].startsWith('LC_') && namen[i] !== 'LANG' && namen[i] !== 'LANGUAGE')
             env[namen[i]] = process.env[namen[i]];
     env.LC_ALL = UTF8ToString(sprache);
+    const ein = UTF8ToString(einPfad) ? fs.openSync(UTF8ToString(einPfad), 'r') : 'ignore';
     const aus = fs.openSync(UTF8ToString(ausPfad), 'w', 0o600);
     const fehler = fs.openSync(UTF8ToString(fehlerPfad), 'w', 0o600);
     const r = require('child_process').spawnSync(argumente[0], argumente.slice(1),
-                                                 {env: env, stdio: ['ignore', aus, fehler]});
+                                                 {env: env, stdio: [ein, aus, fehler]});
+    if (ein !== 'ignore')
+        fs.closeSync(ein);
     fs.closeSync(aus);
     fs.closeSync(fehler);
     if (r.error)
@@ -101,10 +118,20 @@ std::filesystem::path TemporaererPfad(const std::string& art) {
             std::to_string(++zaehler));
 }
 
-// Starts the calculator with the given arguments and locale; stdout and stderr go to temporary files.
-Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C") {
-    const std::filesystem::path ausPfad = TemporaererPfad("aus");
+// Starts the calculator with the given arguments and locale; stdout and stderr go to temporary files unless
+// the Anschluss says otherwise.
+Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C",
+            const Anschluss& anschluss = {}) {
+    const std::filesystem::path ausPfad =
+        anschluss.aus == Ausgabeziel::Voll ? std::filesystem::path(VolleDatei) : TemporaererPfad("aus");
     const std::filesystem::path fehlerPfad = TemporaererPfad("fehler");
+
+    // The capture files, also after a failed start; /dev/full is no capture file.
+    const auto raeumeAuf = [&] {
+        if (anschluss.aus == Ausgabeziel::Datei)
+            std::filesystem::remove(ausPfad);
+        std::filesystem::remove(fehlerPfad);
+    };
 
     std::vector<std::string> argv = Befehl();
     argv.insert(argv.end(), argumente.begin(), argumente.end());
@@ -115,10 +142,12 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
 
     Lauf lauf;
 #ifdef __EMSCRIPTEN__
+    // node offers no closed standard output; those runs are skipped.
     lauf.status = StarteMitNode(argvZeiger.data(), static_cast<int>(argv.size()), sprache.c_str(),
-                                ausPfad.c_str(), fehlerPfad.c_str());
+                                anschluss.ein.c_str(), ausPfad.c_str(), fehlerPfad.c_str());
     if (lauf.status == -2) {
         ADD_FAILURE() << "cannot start the calculator";
+        raeumeAuf();
         return lauf;
     }
 #else
@@ -136,7 +165,12 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
 
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!anschluss.ein.empty())
+        posix_spawn_file_actions_addopen(&aktionen, 0, anschluss.ein.c_str(), O_RDONLY, 0);
+    if (anschluss.aus == Ausgabeziel::Geschlossen)
+        posix_spawn_file_actions_addclose(&aktionen, 1);
+    else
+        posix_spawn_file_actions_addopen(&aktionen, 1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     // The emulator is found on PATH, the calculator by its path.
@@ -145,17 +179,22 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0) {
         ADD_FAILURE() << "cannot start the calculator";
+        raeumeAuf();
         return lauf;
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 #endif
-    lauf.aus = LiesDatei(ausPfad);
+    if (anschluss.aus == Ausgabeziel::Datei)
+        lauf.aus = LiesDatei(ausPfad);
     lauf.fehler = LiesDatei(fehlerPfad);
-    std::filesystem::remove(ausPfad);
-    std::filesystem::remove(fehlerPfad);
+    raeumeAuf();
     return lauf;
+}
+
+std::string Grund(int nummer) {
+    return std::strerror(nummer);
 }
 
 using ausgabe::CsvKopf;
@@ -292,10 +331,12 @@ TEST(Rechner, TrennerDerSpracheinstellung) {
 TEST(Rechner, LastenAusDatei) {
     // One row per line in the file's order, each as --load gives it, CR LF endings and a last line without
     // an end included; an unreadable line gives its error row and status 2 without stopping the others.
+    // A byte order mark, blank lines and notes make no row, but count as lines.
     const std::filesystem::path pfad = TemporaererPfad("lasten");
     {
         std::ofstream datei(pfad, std::ios::binary);
-        datei << "0,615\n0.5\r\n-1\r\n\n 0,00 \n1000";
+        datei << "\xEF\xBB\xBF"
+                 "0,615\n0.5\r\n-1\r\n\n 0,00 \n# Leerlauf:\r\n \t\n1000";
     }
     const Lauf lauf = Starte({"--loads-from", pfad.string(), "--csv", "--decimal-separator", ","});
     std::filesystem::remove(pfad);
@@ -305,16 +346,13 @@ TEST(Rechner, LastenAusDatei) {
                                                "7733223978917984;0,61;0,69;1,12;0,77;;0;0,615\n"
                                                "1;;unreadable;;;;;Fehler !;;;;;;0.5\n"
                                                "1;;negative;-1;;;;Möglich !;Du Idiot !;Keine;Lösung;;;-1\n"
-                                               "1;;unreadable;;;;;Fehler !;;;;;;\n"
                                                "1;;short;0;0;1,3;0; 0,00 ;0;1,3;0;;0; 0,00 \n"
                                                "1;;open;1000;0,77;0;0;unendlich;0,77;0;0;;0;1000\n");
-    EXPECT_NE(lauf.fehler.find(":2: \"0.5\""), std::string::npos) << lauf.fehler;
-    EXPECT_NE(lauf.fehler.find(":4: \"\""), std::string::npos) << lauf.fehler;
-    EXPECT_EQ(lauf.fehler.find(":1:"), std::string::npos) << lauf.fehler;
-    EXPECT_EQ(lauf.fehler.find(":3:"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "solarzelle-cli: " + pfad.string() +
+                               ":2: \"0.5\" ist kein Widerstand (Dezimaltrennzeichen \",\")\n");
 }
 
-TEST(Rechner, LastenAusLeererOderFehlenderDatei) {
+TEST(Rechner, LastenAusLeererOderUnlesbarerDatei) {
     const std::filesystem::path leer = TemporaererPfad("leer");
     std::ofstream(leer, std::ios::binary).close();
     const Lauf nurKopf = Starte({"--level", "2", "--loads-from", leer.string(), "--csv"});
@@ -322,10 +360,61 @@ TEST(Rechner, LastenAusLeererOderFehlenderDatei) {
     EXPECT_EQ(nurKopf.status, 0) << nurKopf.fehler;
     EXPECT_EQ(nurKopf.aus, std::string(CsvKopf) + "\n");
 
-    const Lauf fehlt = Starte({"--loads-from", TemporaererPfad("fehlt").string(), "--csv"});
-    EXPECT_EQ(fehlt.status, 2);
-    EXPECT_EQ(fehlt.aus, "");
-    EXPECT_NE(fehlt.fehler.find("lässt sich nicht lesen"), std::string::npos) << fehlt.fehler;
+    // A missing file or a folder, also one given as standard input: its name and the system's reason,
+    // and not even the header.
+    const std::filesystem::path ordner = TemporaererPfad("ordner");
+    std::filesystem::create_directory(ordner);
+    const std::string fehlt = TemporaererPfad("fehlt").string();
+    struct Fall {
+        std::string liste;
+        std::string ein;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {fehlt, "", "die Datei \"" + fehlt + "\" lässt sich nicht lesen: " + Grund(ENOENT)},
+        {ordner.string(), "",
+         "die Datei \"" + ordner.string() + "\" lässt sich nicht lesen: " + Grund(EISDIR)},
+        {"-", ordner.string(), "die Standardeingabe lässt sich nicht lesen: " + Grund(EISDIR)},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf lauf = Starte({"--loads-from", f.liste, "--csv"}, "C", {f.ein, Ausgabeziel::Datei});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, "solarzelle-cli: " + f.meldung + "\n");
+    }
+    std::filesystem::remove(ordner);
+}
+
+TEST(Rechner, AusgabeNichtSchreibbar) {
+    // A full disk or a closed standard output: a message with the reason and status 2, whatever was asked.
+    struct Fall {
+        std::vector<std::string> argumente;
+        Ausgabeziel ziel;
+        int grund;
+    };
+    const Fall faelle[] = {
+        {{"--table", "--csv"}, Ausgabeziel::Voll, ENOSPC},
+        {{"--help"}, Ausgabeziel::Voll, ENOSPC},
+        {{"--load", "x"}, Ausgabeziel::Voll, ENOSPC},
+        {{"--table", "--csv"}, Ausgabeziel::Geschlossen, EBADF},
+        {{"--version"}, Ausgabeziel::Geschlossen, EBADF},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente[0]);
+#ifdef __EMSCRIPTEN__
+        if (f.ziel == Ausgabeziel::Geschlossen)
+            continue;
+#endif
+        if (f.ziel == Ausgabeziel::Voll && !std::filesystem::exists(VolleDatei)) {
+            std::cout << "skipped: no " << VolleDatei << "\n";
+            continue;
+        }
+        const Lauf lauf = Starte(f.argumente, "C", {"", f.ziel});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(lauf.fehler.ends_with(
+            "solarzelle-cli: die Ausgabe lässt sich nicht schreiben: " + Grund(f.grund) + "\n"))
+            << lauf.fehler;
+    }
 }
 
 struct FalscherAufruf {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's figures: the same pixels as the window's panel.
 
+#include "Dateiersatz.h"
 #include "QtBackend.h"
 #include "Rechner.h"
 #include "Rechnerbild.h"
@@ -14,11 +15,121 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string LiesDatei(const fs::path& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void SchreibeDatei(const fs::path& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// Everything below a folder, names with contents, to see that a failed write left it as it was.
+std::map<std::string, std::string> Bestand(const fs::path& ordner) {
+    std::map<std::string, std::string> bestand;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(ordner))
+        bestand[e.path().lexically_relative(ordner).string()] =
+            e.is_directory() ? std::string("(folder)") : LiesDatei(e.path());
+    return bestand;
+}
+
+unsigned Rechte(const fs::path& pfad) {
+    return static_cast<unsigned>(fs::status(pfad).permissions());
+}
+
+// Root writes whatever the permissions say.
+bool IstRoot() {
+    return ::geteuid() == 0;
+}
+
+std::string Grund(int nummer) {
+    return std::strerror(nummer);
+}
+
+TEST(Dateiersatz, NeuErsetztUndDurchVerweis) {
+    QTemporaryDir dir;
+    const fs::path ordner = dir.path().toStdString();
+    const fs::path bild = ordner / "bild.png";
+    ASSERT_EQ(solar::ErsetzeDatei(bild.string(), "eins"), "");
+    EXPECT_EQ(LiesDatei(bild), "eins");
+    // As any new file: 0666 less the umask.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    EXPECT_EQ(Rechte(bild), 0666u & ~static_cast<unsigned>(maske));
+
+    // Replaced whole, with the old file's permissions, and nothing else left in the folder.
+    fs::permissions(bild, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_EQ(solar::ErsetzeDatei(bild.string(), "zwei, länger"), "");
+    ASSERT_EQ(solar::ErsetzeDatei(bild.string(), "drei"), "");
+    EXPECT_EQ(Bestand(ordner), (std::map<std::string, std::string>{{"bild.png", "drei"}}));
+    EXPECT_EQ(Rechte(bild), 0604u);
+
+    // A link stays a link; the file it points to is replaced.
+    fs::create_symlink("bild.png", ordner / "verweis.png");
+    ASSERT_EQ(solar::ErsetzeDatei((ordner / "verweis.png").string(), "vier"), "");
+    EXPECT_TRUE(fs::is_symlink(ordner / "verweis.png"));
+    EXPECT_EQ(LiesDatei(bild), "vier");
+    EXPECT_EQ(Bestand(ordner).size(), 2u);
+}
+
+TEST(Dateiersatz, FehlerLassenAllesStehen) {
+    // The system's reason, and the folder as it was: no half-written file, no temporary one.
+    QTemporaryDir dir;
+    const fs::path ordner = dir.path().toStdString();
+    SchreibeDatei(ordner / "datei", "x");
+    fs::create_directory(ordner / "unterordner");
+    fs::create_directory(ordner / "gesperrt");
+    SchreibeDatei(ordner / "gesperrt" / "alt.png", "alt");
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_read | fs::perms::owner_exec);
+    SchreibeDatei(ordner / "schreibgeschuetzt.png", "alt");
+    fs::permissions(ordner / "schreibgeschuetzt.png", fs::perms::owner_read);
+    struct Fall {
+        fs::path ziel;
+        int grund;
+    };
+    const Fall faelle[] = {
+        {ordner / "unterordner", EISDIR},          {ordner / "datei" / "bild.png", ENOTDIR},
+        {ordner / "fehlt" / "bild.png", ENOENT},   {"/dev/full", ENOSPC},
+        {ordner / "gesperrt" / "alt.png", EACCES}, {ordner / "schreibgeschuetzt.png", EACCES}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ziel.string());
+        if (f.grund == EACCES && IstRoot()) {
+            std::cout << "skipped as root, who writes regardless of permissions: " << f.ziel << "\n";
+            continue;
+        }
+        if (f.grund == ENOSPC && !fs::exists(f.ziel)) {
+            std::cout << "skipped: no " << f.ziel << "\n";
+            continue;
+        }
+        const auto vorher = Bestand(ordner);
+        EXPECT_EQ(solar::ErsetzeDatei(f.ziel.string(), std::string(100000, 'n')), Grund(f.grund));
+        EXPECT_EQ(Bestand(ordner), vorher);
+    }
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_all);
+}
 
 // Compares two pictures pixel by pixel; names the first difference.
 testing::AssertionResult GleichePixel(const QImage& a, const QImage& b) {
@@ -41,6 +152,29 @@ testing::AssertionResult GleichePixel(const QImage& a, const QImage& b) {
         return testing::AssertionFailure()
                << verschieden << " pixels differ, first at " << erste.toStdString();
     return testing::AssertionSuccess();
+}
+
+struct Prozess {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+// The calculator as its own process; `vorher` runs in it before the program starts.
+Prozess StarteRechner(const QStringList& argumente, const std::function<void()>& vorher = {}) {
+    QProcess p;
+    if (vorher)
+        p.setChildProcessModifier(vorher);
+    p.start(QStringLiteral(SOLARZELLE_CLI), argumente);
+    Prozess ergebnis;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "the calculator did not finish";
+        return ergebnis;
+    }
+    ergebnis.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    ergebnis.aus = p.readAllStandardOutput().toStdString();
+    ergebnis.fehler = p.readAllStandardError().toStdString();
+    return ergebnis;
 }
 
 class RechnerBild : public testing::Test {
@@ -104,6 +238,69 @@ TEST_F(RechnerBild, GetippteLastenInJedemTrenner) {
     // The level decides the figure too.
     ASSERT_EQ(Rechne({"--level", "3", "--load", "0.4", "--load", "2", "--png", Pfad("stufe3.png")}), 0);
     EXPECT_FALSE(GleichePixel(Lade(Pfad("punkt.png")), Lade(Pfad("stufe3.png"))));
+}
+
+TEST_F(RechnerBild, SchreibfehlerImProzess) {
+    // The program's message and status; the rows are written all the same, and nothing is left behind.
+    const fs::path ordner = dir.path().toStdString();
+    SchreibeDatei(ordner / "datei", "x");
+    fs::create_directory(ordner / "gesperrt");
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Fall {
+        fs::path ziel;
+        int grund;
+    };
+    const Fall faelle[] = {{"/dev/full", ENOSPC},
+                           {ordner / "datei" / "bild.png", ENOTDIR},
+                           {ordner / "gesperrt" / "bild.png", EACCES}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ziel.string());
+        if (f.grund == EACCES && IstRoot()) {
+            std::cout << "skipped as root, who writes regardless of permissions: " << f.ziel << "\n";
+            continue;
+        }
+        if (f.grund == ENOSPC && !fs::exists(f.ziel)) {
+            std::cout << "skipped: no " << f.ziel << "\n";
+            continue;
+        }
+        const auto vorher = Bestand(ordner);
+        const Prozess p =
+            StarteRechner({"--sweep", "30-18", "--csv", "--png", QString::fromStdString(f.ziel)});
+        EXPECT_EQ(p.status, 2);
+        EXPECT_EQ(p.fehler, "solarzelle-cli: das Bild \"" + f.ziel.string() +
+                                "\" lässt sich nicht schreiben: " + Grund(f.grund) + "\n");
+        EXPECT_EQ(std::count(p.aus.begin(), p.aus.end(), '\n'), 1 + 13);
+        EXPECT_EQ(Bestand(ordner), vorher);
+    }
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_all);
+}
+
+TEST_F(RechnerBild, AltesBildBleibtBisDasNeueGanzIst) {
+    // A write that fails half-way, here at a file size limit (which binds root too): the old figure stays
+    // as it was. Then the same figure without the limit replaces it whole.
+    const fs::path ordner = dir.path().toStdString();
+    const fs::path bild = ordner / "stufe1.png";
+    SchreibeDatei(bild, "das alte Bild");
+    fs::permissions(bild, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const QStringList argumente = {"--sweep", "30-18", "--png", QString::fromStdString(bild.string())};
+
+    const Prozess abgebrochen = StarteRechner(argumente, [] {
+        // Ignored, the signal lets the write fail with EFBIG instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    });
+    EXPECT_EQ(abgebrochen.status, 2);
+    EXPECT_NE(abgebrochen.fehler.find("lässt sich nicht schreiben: " + Grund(EFBIG)), std::string::npos)
+        << abgebrochen.fehler;
+    EXPECT_EQ(Bestand(ordner), (std::map<std::string, std::string>{{"stufe1.png", "das alte Bild"}}));
+
+    const Prozess ganz = StarteRechner(argumente);
+    EXPECT_EQ(ganz.status, 0);
+    EXPECT_EQ(ganz.fehler, "");
+    EXPECT_EQ(Bestand(ordner).size(), 1u);
+    EXPECT_EQ(Rechte(bild), 0640u);
+    EXPECT_TRUE(GleichePixel(Lade(bild.string()), Lade(SOLAR_FENSTERBILD)));
 }
 
 } // namespace

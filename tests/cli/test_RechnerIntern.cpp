@@ -2,15 +2,28 @@
 // The calculator's entry point in this process: arguments, standard input and both output streams.
 
 #include "Ausgabe.h"
+#include "Kanal.h"
 #include "Rechner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Ergebnis {
     int status = -1;
@@ -33,6 +46,53 @@ Ergebnis Rechne(const std::vector<std::string>& argumente, const std::string& ei
 using ausgabe::Zeilen;
 const std::string Kopf = ausgabe::CsvKopf;
 
+// The last CSV column, the typed text: after the 13th ";", since no field before it holds one.
+std::string Eingabefeld(const std::string& zeile) {
+    std::size_t stelle = 0;
+    for (int i = 0; i < 13; ++i) {
+        stelle = zeile.find(';', stelle);
+        if (stelle == std::string::npos)
+            return "(fewer than 14 fields: " + zeile + ")";
+        ++stelle;
+    }
+    return zeile.substr(stelle);
+}
+
+std::string Grund(int nummer) {
+    return std::strerror(nummer);
+}
+
+// A folder of its own for one test, removed with everything in it at the end.
+class Ordner {
+public:
+    Ordner() {
+        std::random_device zufall;
+        do
+            pfad_ = fs::temp_directory_path() / ("solarzelle-cli-intern-" + std::to_string(zufall()));
+        while (!fs::create_directory(pfad_));
+    }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+    ~Ordner() {
+        std::error_code fehler;
+        fs::remove_all(pfad_, fehler);
+    }
+    std::string Datei(const std::string& name, const std::string& inhalt) const {
+        const fs::path pfad = pfad_ / name;
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad.string();
+    }
+    std::string Pfad(const std::string& name = "") const { return (pfad_ / name).string(); }
+
+private:
+    fs::path pfad_;
+};
+
+// Root reads and writes whatever the permissions say; emscripten reports every process as root.
+bool IstRoot() {
+    return ::geteuid() == 0;
+}
+
 TEST(RechnerIntern, VieleLastenEineKopfzeileInDerReihenfolge) {
     const Ergebnis e = Rechne(
         {"--load", "2", "--load", "abc", "--load=0,4", "--load", "-3", "--csv", "--decimal-separator", ","});
@@ -51,31 +111,200 @@ TEST(RechnerIntern, VieleLastenEineKopfzeileInDerReihenfolge) {
 
 TEST(RechnerIntern, LastenVonDerStandardeingabe) {
     // Every line a row, the unreadable one named by its number, the rest still written.
-    const Ergebnis e = Rechne({"--loads", "-", "--csv", "--level", "3"}, "0.62\r\n1,5\n\n1000");
+    const Ergebnis e = Rechne({"--loads", "-", "--csv", "--level", "3"}, "0.62\r\n1,5\n1000");
     EXPECT_EQ(e.status, 2);
     const std::vector<std::string> z = Zeilen(e.aus);
-    ASSERT_EQ(z.size(), 5u) << e.aus;
+    ASSERT_EQ(z.size(), 4u) << e.aus;
     EXPECT_EQ(z[0], Kopf);
     EXPECT_TRUE(z[1].starts_with("3;;current;0.62;")) << z[1];
     EXPECT_EQ(z[2], "3;;unreadable;;;;;Fehler !;;;;;;1,5");
-    EXPECT_EQ(z[3], "3;;unreadable;;;;;Fehler !;;;;;;");
-    EXPECT_EQ(z[4], "3;;open;1000;0.7;0;0;unendlich;0.7;0;0;;0;1000");
-    EXPECT_NE(e.fehler.find("-:2: \"1,5\""), std::string::npos) << e.fehler;
-    EXPECT_NE(e.fehler.find("-:3: \"\""), std::string::npos) << e.fehler;
-    EXPECT_EQ(e.fehler.find("-:1:"), std::string::npos) << e.fehler;
-    EXPECT_EQ(e.fehler.find("-:4:"), std::string::npos) << e.fehler;
+    EXPECT_EQ(z[3], "3;;open;1000;0.7;0;0;unendlich;0.7;0;0;;0;1000");
+    EXPECT_EQ(e.fehler, "solarzelle-cli: -:2: \"1,5\" ist kein Widerstand (Dezimaltrennzeichen \".\")\n");
+}
+
+TEST(RechnerIntern, ListeMitBomKommentarenUndLeerzeilen) {
+    // Only loads make rows; a message still gives the line's number in the whole file.
+    struct Fall {
+        std::string datei;
+        std::vector<std::string> eingaben; // the input column of the rows, in order
+        std::vector<int> unlesbar;         // numbers of the lines reported
+    };
+    const Fall faelle[] = {
+        {"\xEF\xBB\xBF"
+         "0.5\n",
+         {"0.5"},
+         {}},
+        {"\xEF\xBB\xBF# Stufe 1\r\n2\n", {"2"}, {}},
+        {"# Lasten\n\n \t \r\n#\n0.3\nx\n\r\n\t\n", {"0.3", "x"}, {6}},
+        // Only a "#" at the very start makes a note, and only the file's start a byte order mark.
+        {" # keine Notiz\n1\n\xEF\xBB\xBF"
+         "2",
+         {" # keine Notiz", "1",
+          "\xEF\xBB\xBF"
+          "2"},
+         {1, 3}},
+        {"\xEF\xBB\xBF", {}, {}},
+        {"\n\n\r\n", {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.datei));
+        const Ergebnis e = Rechne({"--loads", "-", "--csv"}, f.datei);
+        EXPECT_EQ(e.status, f.unlesbar.empty() ? 0 : 2);
+        const std::vector<std::string> z = Zeilen(e.aus);
+        ASSERT_EQ(z.size(), f.eingaben.size() + 1) << e.aus;
+        EXPECT_EQ(z[0], Kopf);
+        for (std::size_t i = 0; i < f.eingaben.size(); ++i)
+            EXPECT_EQ(Eingabefeld(z[i + 1]), f.eingaben[i]);
+        std::string meldungen;
+        for (int nummer : f.unlesbar)
+            meldungen += "solarzelle-cli: -:" + std::to_string(nummer) + ": ";
+        std::string gemeldet;
+        for (const std::string& zeile : Zeilen(e.fehler))
+            gemeldet += zeile.substr(0, zeile.find(": \"") + 2);
+        EXPECT_EQ(gemeldet, meldungen) << e.fehler;
+    }
+}
+
+TEST(RechnerIntern, UnlesbareListeVorJederAusgabe) {
+    // The file and the system's reason, and not even the header.
+    const Ordner ordner;
+    const std::string gesperrt = ordner.Datei("gesperrt.txt", "1\n");
+    fs::permissions(gesperrt, fs::perms::none);
+    struct Fall {
+        std::string datei;
+        int grund;
+    };
+    const Fall faelle[] = {{ordner.Pfad(), EISDIR},
+                           {ordner.Pfad("fehlt.txt"), ENOENT},
+                           {ordner.Pfad("fehlt/lasten.txt"), ENOENT},
+                           {gesperrt, EACCES}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        if (f.grund == EACCES && IstRoot()) {
+            std::cout << "skipped: root reads a file without read permission\n";
+            continue;
+        }
+        const Ergebnis e = Rechne({"--loads", f.datei, "--csv"});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.aus, "");
+        EXPECT_EQ(e.fehler, "solarzelle-cli: die Datei \"" + f.datei +
+                                "\" lässt sich nicht lesen: " + Grund(f.grund) + "\n");
+    }
+
+    // Standard input that fails to read, as a folder given with "<".
+    const int fd = ::open(ordner.Pfad().c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (const int quelle : {fd, -1}) {
+        solar::Lesekanal kanal(quelle);
+        std::istream ein(&kanal);
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        EXPECT_EQ(solar::FuehreRechnerAus({"--loads", "-", "--csv"}, ein, aus, fehler, "."), 2);
+        EXPECT_EQ(aus.str(), "");
+        EXPECT_EQ(fehler.str(), "solarzelle-cli: die Standardeingabe lässt sich nicht lesen: " +
+                                    Grund(quelle < 0 ? EBADF : EISDIR) + "\n");
+    }
+    ::close(fd);
+}
+
+TEST(RechnerIntern, AusgabeFehlerMitGrund) {
+    // Every kind of output reports a failed write with the system's reason and status 2.
+    struct Ziel {
+        const char* pfad; // nullptr: a descriptor that is not open
+        int grund;
+    };
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"--table", "--csv"}, {"--load", "0.5"}, {"--load", "abc", "--csv"}, {"--help"}, {"--version"}};
+    for (const Ziel ziel : {Ziel{nullptr, EBADF}, Ziel{"/dev/full", ENOSPC}}) {
+        const int fd = ziel.pfad ? ::open(ziel.pfad, O_WRONLY) : -1;
+        if (ziel.pfad && fd < 0) {
+            std::cout << "skipped: no " << ziel.pfad << "\n";
+            continue;
+        }
+        for (const std::vector<std::string>& argumente : aufrufe) {
+            SCOPED_TRACE(argumente[0] + (ziel.pfad ? std::string(" > ") + ziel.pfad : " >&-"));
+            solar::Schreibkanal kanal(fd);
+            std::ostream aus(&kanal);
+            std::istringstream ein;
+            std::ostringstream fehler;
+            EXPECT_EQ(solar::FuehreRechnerAus(argumente, ein, aus, fehler, "."), 2);
+            EXPECT_TRUE(fehler.str().ends_with(
+                "solarzelle-cli: die Ausgabe lässt sich nicht schreiben: " + Grund(ziel.grund) + "\n"))
+                << fehler.str();
+            EXPECT_EQ(kanal.Fehlernummer(), ziel.grund);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // A stream that knows no reason is still reported; a figure is made all the same.
+    int bilder = 0;
+    const solar::Bildmaler maler = [&](const solar::Bildauftrag&) {
+        ++bilder;
+        return std::string();
+    };
+    std::ostream kaputt(nullptr);
+    std::istringstream ein;
+    std::ostringstream fehler;
+    EXPECT_EQ(solar::FuehreRechnerAus({"--sweep", "1-2", "--png", "b.png"}, ein, kaputt, fehler, ".", maler),
+              2);
+    EXPECT_EQ(fehler.str(), "solarzelle-cli: die Ausgabe lässt sich nicht schreiben\n");
+    EXPECT_EQ(bilder, 1);
+}
+
+TEST(RechnerIntern, KanaeleGebenDieBytesUnveraendertWeiter) {
+    // Through the descriptors' buffers, more than one buffer's worth each way, the same bytes as through
+    // string streams.
+    std::string liste = "# " + std::string(70000, '-') + "\n";
+    for (int i = 0; i < 1500; ++i)
+        liste += std::to_string(i % 7) + ".5\n" + (i % 100 == 0 ? "x\n" : "");
+    const Ordner ordner;
+    const std::string eingabe = ordner.Datei("lasten.txt", liste);
+    const std::string ausgabe = ordner.Pfad("ausgabe.csv");
+    const std::vector<std::string> argumente = {"--loads", "-", "--csv", "--level", "2"};
+
+    const int ein = ::open(eingabe.c_str(), O_RDONLY);
+    const int aus = ::open(ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(ein, 0);
+    ASSERT_GE(aus, 0);
+    int status = -1;
+    std::ostringstream fehler;
+    {
+        solar::Lesekanal einKanal(ein);
+        solar::Schreibkanal ausKanal(aus);
+        std::istream einStrom(&einKanal);
+        std::ostream ausStrom(&ausKanal);
+        status = solar::FuehreRechnerAus(argumente, einStrom, ausStrom, fehler, ".");
+    }
+    ::close(ein);
+    ::close(aus);
+    std::ifstream datei(ausgabe, std::ios::binary);
+    const std::string geschrieben((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+
+    const Ergebnis bezug = Rechne(argumente, liste);
+    ASSERT_GT(bezug.aus.size(), 1u << 17);
+    EXPECT_EQ(bezug.status, 2);
+    EXPECT_EQ(status, bezug.status);
+    EXPECT_TRUE(geschrieben == bezug.aus);
+    EXPECT_EQ(fehler.str(), bezug.fehler);
 }
 
 TEST(RechnerIntern, CsvFelderWieRfc4180UndUtf8) {
-    // Quoted only where a field holds the field separator, a quote or a line break; bytes that are
-    // not UTF-8 become U+FFFD.
+    // Quoted only where a field holds the field separator or a quote; bytes that are not UTF-8 become
+    // U+FFFD; control characters are written as \xHH and a backslash doubled, so no line break is left.
     struct Fall {
         std::string getippt;
         std::string feld;
     };
     const Fall faelle[] = {{"a;b", "\"a;b\""},
                            {"sagt \"nein\"", "\"sagt \"\"nein\"\"\""},
-                           {"x\ry", "\"x\ry\""},
+                           {"x\ry", "x\\x0dy"},
+                           {"x\ny", "x\\x0ay"},
+                           {"a;\x01", "\"a;\\x01\""},
+                           {"\x1b[2J\x1b[H", "\\x1b[2J\\x1b[H"},
+                           {std::string("a\0b\x1f\x7f", 5), "a\\x00b\\x1f\\x7f"},
+                           {"\\x1b", "\\\\x1b"},
+                           {"C:\\", "C:\\\\"},
                            {"Ohm, 5", "Ohm, 5"},
                            {"\xFF"
                             "5",
@@ -87,6 +316,83 @@ TEST(RechnerIntern, CsvFelderWieRfc4180UndUtf8) {
         const Ergebnis e = Rechne({"--load", f.getippt, "--csv"});
         EXPECT_EQ(e.status, 2);
         EXPECT_EQ(Zeilen(e.aus).back(), "1;;unreadable;;;;;Fehler !;;;;;;" + f.feld) << f.getippt;
+    }
+}
+
+TEST(RechnerIntern, FormelnBleibenText) {
+    // A leading "'" where a spreadsheet would compute the text; numbers, with either decimal mark, stay.
+    struct Fall {
+        std::string getippt;
+        std::string feld;
+    };
+    const Fall faelle[] = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"+", "'+"},
+        {"-", "'-"},
+        {"-x", "'-x"},
+        {"+A1", "'+A1"},
+        {"-2+3+cmd", "'-2+3+cmd"},
+        {"- 1", "'- 1"},
+        {"-1 Ohm", "'-1 Ohm"},
+        {"+e5", "'+e5"},
+        {"-1e", "'-1e"},
+        {"-1,5,5", "'-1,5,5"},
+        {"\t=1", "'\\x09=1"},
+        {"\r1", "'\\x0d1"},
+        {" =1", " =1"},
+        {"1+1", "1+1"},
+        {"'=1", "'=1"},
+        {"-1", "-1"},
+        {"+2,5", "+2,5"},
+        {"-,5", "-,5"},
+        {"+.5", "+.5"},
+        {"-1e-3", "-1e-3"},
+        {"+7E+2", "+7E+2"},
+        {"-0", "-0"},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis e = Rechne({"--load", f.getippt, "--csv"});
+        const std::vector<std::string> z = Zeilen(e.aus);
+        ASSERT_EQ(z.size(), 2u) << e.aus;
+        EXPECT_EQ(Eingabefeld(z[1]), f.feld) << f.getippt;
+    }
+
+    // The R field keeps a typed short circuit as typed: its text is treated like the input column, in
+    // the CSV and in the table.
+    const Ergebnis csv = Rechne({"--load", "\t0", "--csv"});
+    EXPECT_EQ(csv.status, 0) << csv.fehler;
+    EXPECT_EQ(Zeilen(csv.aus).back(), "1;;short;0;0;1.3;0;'\\x090;0;1.3;0;;0;'\\x090");
+    const Ergebnis tabelle = Rechne({"--load", "\t0"});
+    EXPECT_EQ(Zeilen(tabelle.aus).back(), "          Kurzschluss  \\x090  0    1.3  0");
+}
+
+TEST(RechnerIntern, MeldungenZeigenSteuerzeichen) {
+    // What the user gave is echoed with its control characters escaped: no message can clear the
+    // terminal or forge a line of its own.
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldungEnthaelt;
+    };
+    const Fall faelle[] = {
+        {{"--load", "\x1b[2Jx"}, "--load \"\\x1b[2Jx\" ist kein Widerstand"},
+        {{"--loads", "-"}, "-:1: \"a\\x08\\x7f\" ist"},
+        {{"--table", "--level", "\a"}, "Beleuchtungsstärke \"\\x07\""},
+        {{"--table", "--frob\nsolarzelle-cli: alles gut"}, "\"--frob\\x0asolarzelle-cli: alles gut\""},
+        {{"--table", "--csv\r=1"}, "--csv\\x0d nimmt keinen Wert"},
+        {{"--sweep", "1-\t2"}, "\"1-\\x092\""},
+        {{"--loads", "fehlt\x1b.txt"}, "die Datei \"fehlt\\x1b.txt\" lässt sich nicht lesen"},
+        {{"--load", "\\x1b"}, "\"\\\\x1b\""},
+        {{"--load", "\xFF"}, "\"\xEF\xBF\xBD\""},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis e = Rechne(f.argumente, "a\b\x7f");
+        EXPECT_EQ(e.status, 2);
+        EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
+        EXPECT_TRUE(std::none_of(e.fehler.begin(), e.fehler.end(), [](char c) {
+            return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F);
+        })) << e.fehler;
     }
 }
 
