@@ -100,6 +100,7 @@ public:
 private:
     void FindeSteuerelemente();
     void StelleDiagrammEin();
+    void FuelleHilfe();
     void BindeEreignisse();
 
     void LoescheSchieberbild();

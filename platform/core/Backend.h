@@ -87,6 +87,11 @@ public:
     virtual void SetTabIndex(int index) = 0;
     // The toolkit's face colour of tab pages.
     virtual TColor FaceColor() const = 0;
+    // Each tab's page as HTML over the area, for a backend that shows pages as text; false where the
+    // pages stay pictures of the core.
+    virtual bool SetPageMarkup(const TRect& /*area*/, const std::vector<std::string>& /*markup*/) {
+        return false;
+    }
 };
 
 class TrackBarPeer : public ControlPeer {

@@ -31,6 +31,10 @@ void TTabControl::SetTabIndex(int index) {
         FTabBar->SetTabIndex(index);
 }
 
+bool TTabControl::SetPageMarkup(const TRect& area, const std::vector<std::string>& markup) {
+    return FTabBar && FTabBar->SetPageMarkup(area, markup);
+}
+
 void TTabControl::UserChange() {
     if (FTabBar)
         FTabIndex = FTabBar->TabIndex();

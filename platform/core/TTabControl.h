@@ -18,6 +18,9 @@ public:
     // -1 without tabs.
     int TabIndex() const;
     void SetTabIndex(int index);
+    // One page of HTML per tab over the area, shown by backends that show pages as text (the
+    // browser); false where the program's pictures must show them.
+    bool SetPageMarkup(const TRect& area, const std::vector<std::string>& markup);
 
     std::function<void(void* Sender)> OnChange;
 

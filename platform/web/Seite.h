@@ -29,6 +29,7 @@ void solar_radio_namen(int id, const char* texte);
 void solar_tabs(int id, const char* texte);
 void solar_tab_waehle(int id, int index);
 int solar_tab_lies(int id);
+void solar_tab_seiten(int id, int x, int y, int b, int h, const char* texte);
 void solar_schieber(int id, int min, int max);
 void solar_schieber_setze(int id, int wert);
 int solar_schieber_lies(int id);

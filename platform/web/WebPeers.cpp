@@ -236,6 +236,15 @@ void WebTabControl::SetTabIndex(int index) {
     solar_tab_waehle(Nummer(), index);
 }
 
+bool WebTabControl::SetPageMarkup(const TRect& area, const std::vector<std::string>& markup) {
+    // The record separator never occurs in a page's HTML, unlike a line break.
+    std::string s;
+    for (const std::string& t : markup)
+        s += t + '\x1e';
+    solar_tab_seiten(Nummer(), area.Left(), area.Top(), area.Width(), area.Height(), s.c_str());
+    return true;
+}
+
 void WebTabControl::Eingang(Eingabe art, int a, int b, int c) {
     if (art == Eingabe::Aenderung)
         static_cast<TTabControl&>(Control()).UserChange();

@@ -126,6 +126,8 @@ public:
     void SetTabIndex(int index) override;
     // The face colour the page's style gives tab pages.
     TColor FaceColor() const override { return 0xEFEFEF; }
+    // The page shows them as HTML over the canvas.
+    bool SetPageMarkup(const TRect& area, const std::vector<std::string>& markup) override;
     void Eingang(Eingabe art, int a, int b, int c) override;
 };
 

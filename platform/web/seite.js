@@ -254,7 +254,9 @@ mergeInto(LibraryManager.library, {
             alle[k].setAttribute('aria-selected', k === i ? 'true' : 'false');
             alle[k].tabIndex = k === i ? 0 : -1;
           }
-          e.leinwand.setAttribute('aria-labelledby', alle[i].id);
+          (e.blatt || e.leinwand).setAttribute('aria-labelledby', alle[i].id);
+          if (e.blatt)
+            e.blatt.innerHTML = e.seiten[i] || '';
           if (vomNutzer) {
             alle[i].focus();
             Seite.melde(id, Seite.AENDERUNG);
@@ -666,7 +668,7 @@ mergeInto(LibraryManager.library, {
       r.type = 'button';
       r.id = 'solar-reiter-' + id + '-' + i;
       r.setAttribute('role', 'tab');
-      r.setAttribute('aria-controls', e.leinwand.id);
+      r.setAttribute('aria-controls', (e.blatt || e.leinwand).id);
       r.setAttribute('aria-selected', 'false');
       r.tabIndex = -1;
       r.textContent = t;
@@ -686,6 +688,38 @@ mergeInto(LibraryManager.library, {
   solar_tab_lies: function(id) {
     var e = Seite.elemente[id];
     return e && e.reiter ? e.gewaehlt : -1;
+  },
+
+  // The pages of a tab control as HTML over its canvas, one per tab: selectable, zoomed with the page and
+  // read by screen readers. The shown page is then the tab panel, and the canvas only its background.
+  solar_tab_seiten__deps: ['$Seite'],
+  solar_tab_seiten: function(id, x, y, b, h, texte) {
+    var e = Seite.elemente[id];
+    if (!e || !e.reiter)
+      return;
+    if (!e.blatt) {
+      e.blatt = document.createElement('div');
+      e.blatt.id = 'solar-blatt-' + id;
+      e.blatt.className = 'blatt';
+      e.blatt.setAttribute('role', 'tabpanel');
+      e.blatt.style.cssText = 'position: absolute; overflow: hidden; z-index: 1; font-weight: normal';
+      e.haupt.appendChild(e.blatt);
+      e.leinwand.removeAttribute('role');
+      e.leinwand.removeAttribute('aria-labelledby');
+      e.leinwand.setAttribute('aria-hidden', 'true');
+      for (var k = 0; k < e.reiter.children.length; ++k)
+        e.reiter.children[k].setAttribute('aria-controls', e.blatt.id);
+    }
+    e.blatt.style.left = x + 'px';
+    e.blatt.style.top = y + 'px';
+    e.blatt.style.width = b + 'px';
+    e.blatt.style.height = h + 'px';
+    e.seiten = UTF8ToString(texte).split('\x1e');
+    var i = e.gewaehlt;
+    if (i >= 0) {
+      e.blatt.setAttribute('aria-labelledby', e.reiter.children[i].id);
+      e.blatt.innerHTML = e.seiten[i] || '';
+    }
   },
 
   solar_schieber__deps: ['$Seite'],

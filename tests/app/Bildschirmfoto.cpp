@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the screenshots under docs/: the window at start, after a few load changes, with the
-// circuit picture, and with the help page "Schaltplan".
+// circuit picture, and with each help page.
 #include "QtBackend.h"
 #include "TAnwendung.h"
 #include "TBitBtn.h"
@@ -53,8 +53,13 @@ int main(int argc, char** argv) {
     Speichere(form, ziel, "fenster_schaltplan.png");
 
     QTest::mouseClick(Widget(form.BitBtn_Hilfe), Qt::LeftButton);
-    const QRect reiter = qt::Tabs(form.TabControl_Hilfe)->tabRect(2);
-    QTest::mouseClick(qt::Tabs(form.TabControl_Hilfe), Qt::LeftButton, {}, reiter.center());
-    Speichere(form, ziel, "hilfe_schaltplan.png");
+    // One screenshot per help page, named after its tab.
+    QTabBar* tabs = qt::Tabs(form.TabControl_Hilfe);
+    for (int i = 0; i < tabs->count(); ++i) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        form.TabControl_Hilfe->Update();
+        const QString name = QStringLiteral("hilfe_") + tabs->tabText(i).toLower() + QStringLiteral(".png");
+        Speichere(form, ziel, name.toUtf8().constData());
+    }
     return 0;
 }

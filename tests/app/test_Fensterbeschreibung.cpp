@@ -299,7 +299,8 @@ TEST_F(FensterAusBeschreibung, TexteHinweiseUndNurLesbarWieBisher) {
     EXPECT_FALSE(form->Image_Plan->Visible());
     EXPECT_TRUE(form->Image_Plan->Stretch());
     EXPECT_EQ(form->Image_Plan->Picture().Size(), (TSize{200, 150}));
-    EXPECT_TRUE(form->Image_Hilfe_Daten->Picture().IsNull());
+    // A page of text is drawn at the size of its area, so it shows unstretched.
+    EXPECT_EQ(form->Image_Hilfe_Daten->Picture().Size(), (TSize{411, 371}));
     EXPECT_EQ(form->Image_Hilfe_Schaltplan->Picture().Size(), (TSize{200, 150}));
 }
 

@@ -5,6 +5,7 @@
 #include "TImage.h"
 #include "TLabeledEdit.h"
 #include "TPanel.h"
+#include "TStaticText.h"
 #include "TTabControl.h"
 #include "TTrackBar.h"
 #include "Unit_Main.h"
@@ -145,12 +146,54 @@ TEST_F(HilfeTest, SchaltplanSeiteZeigtDasGestreckteGeneratorbild) {
             schwarz += c == clBlack;
         }
     EXPECT_GT(schwarz, 1000);
-    // The empty pages show nothing but the page background.
-    WaehleReiter(1);
-    QApplication::processEvents();
-    form->TabControl_Hilfe->Update();
-    const QImage leereSeite = qt::AlsQImage(form->TabControl_Hilfe->Image());
-    EXPECT_EQ(leereSeite.pixel(r.center()), leereSeite.pixel(r.topLeft()));
+}
+
+// The pages of text: dark text and navy headings on the tab face, inside the page's area, and their
+// words for screen readers.
+TEST_F(HilfeTest, TextseitenZeigenIhrenText) {
+    struct Seite {
+        int reiter;
+        TImage* TForm_Main::*bild;
+        std::vector<std::string> woerter;
+    };
+    const std::string programmzeile = form->Label5->Caption();
+    const Seite seiten[] = {
+        {0, &TForm_Main::Image_Hilfe_Generator, {"Generator", "0,04 V", "Stufe", "0,77"}},
+        {1, &TForm_Main::Image_Hilfe_Daten, {"unendlich", "820", "Fehler !", "Du Idiot !", "Möglich !"}},
+        {3,
+         &TForm_Main::Image_Hilfe_Diagramm,
+         {"0,5 A", "0,2 V", "U = R · I", "schraffierte", "Diagramm Neu"}},
+        {4, &TForm_Main::Image_Hilfe_Programm, {"Alt+D", "Alt+B", "Esc", programmzeile, "GNU General"}},
+    };
+    Klick(Widget(form->BitBtn_Hilfe));
+    for (const Seite& seite : seiten) {
+        WaehleReiter(seite.reiter);
+        QApplication::processEvents();
+        form->TabControl_Hilfe->Update();
+        TImage* bild = form.get()->*seite.bild;
+        ASSERT_TRUE(bild->Visible()) << seite.reiter;
+        ASSERT_FALSE(bild->Picture().IsNull()) << seite.reiter;
+        const QImage tafel = qt::AlsQImage(form->TabControl_Hilfe->Image());
+        const QRect r = qt::AlsQRect(bild->BoundsRect());
+        const QRgb grund = tafel.pixel(r.bottomRight());
+        int dunkel = 0, blau = 0;
+        for (int y = 0; y < tafel.height(); ++y)
+            for (int x = 0; x < tafel.width(); ++x) {
+                const QColor c = tafel.pixelColor(x, y);
+                if (!r.contains(x, y) || c.rgb() == grund)
+                    continue;
+                dunkel += c.lightness() < 80;
+                blau += c.blue() > 100 && c.red() < 40 && c.green() < 40;
+            }
+        EXPECT_GT(dunkel, 2000) << "page " << seite.reiter;
+        EXPECT_GT(blau, 100) << "page " << seite.reiter << ": navy headings";
+        for (const std::string& wort : seite.woerter)
+            EXPECT_NE(bild->AccessibleDescription().find(wort), std::string::npos)
+                << "page " << seite.reiter << " without " << wort;
+    }
+    // The pages differ from each other.
+    EXPECT_NE(qt::AlsQImage(form->Image_Hilfe_Daten->Picture()),
+              qt::AlsQImage(form->Image_Hilfe_Programm->Picture()));
 }
 
 TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {

@@ -160,7 +160,7 @@ test('names and roles: one heading, named pictures, the help page a tab panel, l
   const page = await oeffne(browser, seite());
   const lies = () => page.evaluate(() => {
     const graph = document.querySelector('#Panel_Graph > canvas');
-    const hilfe = document.querySelector('#TabControl_Hilfe > canvas');
+    const hilfe = document.querySelector('#TabControl_Hilfe [role="tabpanel"]');
     const gewaehlt = document.querySelector('#TabControl_Hilfe [aria-selected="true"]');
     return {
       ueberschriften: [...document.querySelectorAll('h1, h2, h3, [role="heading"]')]
@@ -168,8 +168,9 @@ test('names and roles: one heading, named pictures, the help page a tab panel, l
       eingabe: [document.querySelector('#Panel_Eingabe > canvas').getAttribute('aria-hidden'),
                 document.querySelector('#Panel_Eingabe > canvas').getAttribute('role')],
       graph: [graph.getAttribute('role'), graph.getAttribute('aria-label'), graph.getAttribute('aria-description')],
-      hilfe: [hilfe.getAttribute('role'), hilfe.getAttribute('aria-labelledby') === gewaehlt?.id,
-              gewaehlt?.getAttribute('aria-controls') === hilfe.id, hilfe.getAttribute('aria-description')],
+      hilfe: hilfe && [hilfe.getAttribute('role'), hilfe.getAttribute('aria-labelledby') === gewaehlt?.id,
+              gewaehlt?.getAttribute('aria-controls') === hilfe.id, hilfe.textContent,
+              document.querySelector('#TabControl_Hilfe > canvas').getAttribute('aria-hidden')],
       radios: [...document.querySelectorAll('#RadioGroup_Beleuchtung label')].map((l) => {
         const r = l.getBoundingClientRect();
         return l.contains(l.querySelector('input')) && r.width >= 24 && r.height >= 24;
@@ -189,7 +190,9 @@ test('names and roles: one heading, named pictures, the help page a tab panel, l
   assert.equal((await lies()).graph[2], 'Noch kein Arbeitspunkt');
   await page.click('#BitBtn_Hilfe');
   z = await lies();
-  assert.deepEqual(z.hilfe, ['tabpanel', true, true, null]);
+  // The page's text is the tab panel; the canvas beneath is only its background.
+  assert.deepEqual([...z.hilfe.slice(0, 3), z.hilfe[4]], ['tabpanel', true, true, 'true']);
+  assert.match(z.hilfe[3], /^Die Solarzelle als Generator/);
   await page.click('#TabControl_Hilfe [role="tab"]:nth-child(3)');
   z = await lies();
   assert.equal(z.hilfe[0], 'tabpanel');

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: the README's screenshot of the browser edition in chromium (docs/browser.png), after the
-// same actions as the desktop's docs/fenster.png.   node bildschirmfoto.mjs [FILE]
+// same actions as the desktop's docs/fenster.png, and one of each help page beside it
+// (browser_hilfe_<tab>.png).   node bildschirmfoto.mjs [FILE]
+import { dirname, join } from 'node:path';
 import { starteServer, starteBrowser, oeffne, schliesse, taste, tippe } from './seite.mjs';
 
 const ziel = process.argv[2] ?? '../../docs/browser.png';
@@ -14,6 +16,13 @@ await page.evaluate(() => { document.activeElement.blur(); });
 await taste(page, 'ArrowLeft', 7);
 await page.evaluate(() => { document.activeElement.blur(); });
 await page.screenshot({ path: ziel });
+await page.click('#BitBtn_Hilfe');
+const reiter = await page.$$eval('#TabControl_Hilfe [role="tab"]', (alle) => alle.map((r) => r.textContent));
+for (let i = 0; i < reiter.length; ++i) {
+  await page.click(`#TabControl_Hilfe [role="tab"]:nth-child(${i + 1})`);
+  await page.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig))));
+  await page.screenshot({ path: join(dirname(ziel), `browser_hilfe_${reiter[i].toLowerCase()}.png`) });
+}
 await schliesse(page);
 await browser.close();
 server.close();

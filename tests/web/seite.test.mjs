@@ -231,6 +231,70 @@ test('the help pages: tabs with their roles, the chosen page, closing and openin
   await schliesse(page);
 });
 
+test('the help pages are text in the tab panel, the level table as the fields show the levels', async () => {
+  const page = await oeffne(browser, seite());
+  // UL and Ik of each level as the window's fields show them.
+  const stufen = [];
+  for (let n = 1; n <= 6; ++n) {
+    await stufe(page, n);
+    const f = await felder(page);
+    stufen.push([f.UL, f.Ik]);
+  }
+  await page.click('#BitBtn_Hilfe');
+  const blatt = (i) => page.evaluate(async (i) => {
+    document.querySelectorAll('#TabControl_Hilfe [role="tab"]')[i].click();
+    const p = document.querySelector('#TabControl_Hilfe [role="tabpanel"]');
+    const gewaehlt = document.querySelector('#TabControl_Hilfe [aria-selected="true"]');
+    const r = p.getBoundingClientRect(), t = document.getElementById('TabControl_Hilfe').getBoundingClientRect();
+    const innen = [...p.querySelectorAll('*')].every((k) => {
+      const q = k.getBoundingClientRect();
+      return !q.width || (q.left >= r.left - 0.5 && q.right <= r.right + 0.5 && q.top >= r.top - 0.5 && q.bottom <= r.bottom + 0.5);
+    });
+    return {
+      text: p.textContent.replace(/\u00a0/g, ' '), benannt: p.getAttribute('aria-labelledby') === gewaehlt.id, innen,
+      ort: [r.left - t.left, r.top - t.top, r.width, r.height],
+      tabelle: [...p.querySelectorAll('tr')].map((z) => [...z.cells].map((c) => c.textContent)),
+      schrift: getComputedStyle(p.firstElementChild).fontFamily,
+      kopf: p.querySelector('h2') && getComputedStyle(p.querySelector('h2')).color,
+    };
+  }, i);
+  // Each page: words it must hold, inside the page area, named by its tab.
+  const woerter = [
+    ['Generator', '0,04 V', 'Eindiodenmodell'],
+    ['unendlich', 'Fehler !', 'Du Idiot !', 'Möglich !', 'Ω'],
+    ['Schaltplan: Ein Generator', 'Spannungsmesser'],
+    ['0,5 A', '0,2 V', 'U = R · I', 'Diagramm Neu'],
+    ['Alt+D', 'Alt+B', 'Esc', 'Version', 'GNU General Public License'],
+  ];
+  const seiten = [];
+  for (let i = 0; i < woerter.length; ++i) {
+    const b = await blatt(i);
+    seiten.push(b);
+    for (const w of woerter[i])
+      assert.ok(b.text.includes(w), `page ${i} without "${w}": ${b.text}`);
+    assert.ok(b.benannt, `page ${i} not named by its tab`);
+    assert.ok(b.innen, `page ${i} runs out of its area`);
+    assert.deepEqual(b.ort.map(Math.round), [10, 40, 411, 371]);
+    assert.match(b.schrift, /Liberation Sans/);
+  }
+  assert.equal(seiten[0].kopf, 'rgb(0, 0, 128)', 'headings navy as the tabs');
+  // The version the window's credit line shows.
+  const version = await page.evaluate(() => document.getElementById('Label5').textContent.replace(/^.*Version /, ''));
+  assert.ok(seiten[4].text.includes('Version ' + version), seiten[4].text);
+  const tabelle = seiten[0].tabelle;
+  assert.deepEqual(tabelle[0], ['Stufe', '1', '2', '3', '4', '5', '6']);
+  assert.deepEqual(tabelle[1].slice(1), stufen.map((s) => s[0]));
+  assert.deepEqual(tabelle[2].slice(1), stufen.map((s) => s[1]));
+  // The page's words can be selected and copied.
+  const gewaehlt = await page.evaluate(() => {
+    const p = document.querySelector('#TabControl_Hilfe [role="tabpanel"]');
+    getSelection().selectAllChildren(p);
+    return getSelection().toString();
+  });
+  assert.match(gewaehlt, /GNU General Public License/);
+  await schliesse(page);
+});
+
 test('the tab order of the window, forwards and backwards, help shown or not, is the order of the document', async () => {
   const page = await oeffne(browser, seite());
   const fenster = ['TrackBar_Last', 'RadioGroup_Beleuchtung', 'LabeledEdit_UL', 'LabeledEdit_Ik', 'LabeledEdit_MPP',

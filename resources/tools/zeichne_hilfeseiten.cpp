@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the help pages of resources/Hilfe.txt at build time, each as a PNG of the help's page area with
+// a transparent background, so the window shows them on its own tab face. Qt's rich text lays out the
+// same HTML the browser shows. A page taller than the area stops the build: the window cannot scroll.
+//
+// zeichne_hilfeseiten QUELLE VERSION ZIELORDNER BREITE HOEHE
+
+#include "Hilfe.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// Qt's rich text enlarges headings beyond the size their style gives; the browser keeps that size.
+void OhneUeberschriftenzuschlag(QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            QTextCharFormat format = f.charFormat();
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment))
+                continue;
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            QTextCursor c(&doc);
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(format);
+        }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: zeichne_hilfeseiten QUELLE VERSION ZIELORDNER BREITE HOEHE\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    QFile datei(QString::fromLocal8Bit(argv[1]));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QByteArray quelle = datei.readAll();
+    const QString ziel = QString::fromLocal8Bit(argv[3]);
+    const int breite = std::atoi(argv[4]);
+    const int hoehe = std::atoi(argv[5]);
+    try {
+        for (const Hilfeseite& s : LeseHilfe(std::string_view(quelle.constData(), quelle.size()), argv[2])) {
+            QTextDocument doc;
+            doc.setDocumentMargin(4);
+            // The lists' indent of the page's style; Qt's own is 40 pixels.
+            doc.setIndentWidth(14);
+            doc.setHtml(QString::fromStdString(s.html));
+            OhneUeberschriftenzuschlag(doc);
+            doc.setTextWidth(breite);
+            if (doc.size().height() > hoehe) {
+                std::fprintf(stderr, "help page %s is %d pixels high, more than %d\n", s.titel.c_str(),
+                             int(doc.size().height()), hoehe);
+                return 1;
+            }
+            QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::transparent);
+            {
+                QPainter p(&bild);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                doc.drawContents(&p);
+            }
+            const QString name = ziel + "/hilfe_" + QString::fromStdString(s.titel).toLower() + ".png";
+            if (!bild.convertToFormat(QImage::Format_ARGB32).save(name, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
