@@ -20,7 +20,8 @@ namespace solar {
 namespace {
 
 constexpr const char* HilfeKopf =
-    R"(Aufruf: solarzelle-cli [--level N] (--table | --sweep VON-BIS | --load TEXT... | --loads DATEI)
+    R"(Aufruf: solarzelle-cli [--level N[,N...] | --level all]
+                      (--table | [--sweep VON-BIS] [--load TEXT | --loads DATEI]...)
                       [--csv] [--decimal-separator C])";
 
 constexpr const char* HilfeBildAufruf = R"( [--png DATEI [--scale N]])";
@@ -29,14 +30,16 @@ constexpr const char* HilfeText = R"(
 
 Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinien einer Solarzelle" zeigt.
 
-  --level N                Beleuchtungsstärke 1 bis 6 (Vorgabe: 1)
+  --level N                Beleuchtungsstärke 1 bis 6 (Vorgabe: 1); mehrere durch Kommas getrennt
+                           (etwa 1,3,6) oder "all" für alle sechs: jede mit all ihren Zeilen, in
+                           der angegebenen Reihenfolge
   --table                  die 30 Stellungen des Schiebers
   --sweep VON-BIS          der Schieber von Stellung VON bis BIS (1 bis 30), eine Zeile je Stellung
-  --load TEXT              ein eingetippter Lastwiderstand in Ohm; mehrmals möglich; --load und
-                           --loads auch nach --sweep (erst der Schieber, dann die Lasten)
+  --load TEXT              ein eingetippter Lastwiderstand in Ohm
   --loads DATEI            je Zeile der DATEI ein eingetippter Lastwiderstand ("-": die
                            Standardeingabe); leere Zeilen und Zeilen mit "#" am Anfang
-                           zählen nicht
+                           zählen nicht; --load und --loads beliebig oft und gemischt, die
+                           Zeilen in der Reihenfolge der Optionen, nach denen von --sweep
   --loads-from DATEI       dasselbe wie --loads
   --csv                    CSV statt einer ausgerichteten Tabelle: Felder durch ";" getrennt, Zahlen
                            mit dem Dezimaltrennzeichen, UTF-8, eine Kopfzeile; Spalten
@@ -47,6 +50,7 @@ Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinie
 
 constexpr const char* HilfeBild =
     R"(  --png DATEI              das Diagramm, wie es das Fenster nach --sweep und den Lasten zeigt, als PNG
+                           (nur mit einer Beleuchtungsstärke)
   --scale N                das Bild N-fach vergrößert, ohne Glättung (1 bis 8; Vorgabe: 1)
 )";
 
@@ -54,8 +58,10 @@ constexpr const char* HilfeOhneBild =
     R"(  Bilder (--png, --scale) gibt es in diesem Bau nicht: er ist ohne Qt gebaut.
 )";
 
-constexpr const char* HilfeFuss = R"(  --help                   diese Hilfe
+constexpr const char* HilfeFuss = R"(  --help, -h               diese Hilfe
   --version                die Versionsnummer
+
+--help (oder -h) und --version gehen jedem Fehler in den übrigen Argumenten vor; mit beiden gilt --help.
 
 Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarer DATEI, einem unlesbaren TEXT
 (die übrigen Zeilen werden trotzdem ausgegeben), einer Ausgabe oder einem Bild, die sich nicht
@@ -65,13 +71,17 @@ schreiben lassen.
 constexpr int Stellungen = static_cast<int>(RLastTabelle.size());
 constexpr int GroessterMassstab = 8;
 
+// A --load, --loads or --loads-from as given.
+struct Lastquelle {
+    std::string option;
+    std::string wert; // the typed text, or the file ("-": standard input)
+};
+
 struct Optionen {
-    int stufe = 0;
+    std::vector<int> stufen{0}; // indices 0 to 5, in the order given
     bool tabelle = false;
     std::optional<std::pair<int, int>> schieber;
-    std::vector<std::string> lasten;      // --load, in order
-    std::optional<std::string> lastdatei; // --loads or --loads-from: a file, or "-"
-    std::string lastdateiOption;          // which of the two was given
+    std::vector<Lastquelle> lasten; // in the order given
     bool csv = false;
     std::string trenner;
     std::optional<std::string> png;
@@ -82,6 +92,7 @@ struct Optionen {
 
 // One output row.
 struct Zeile {
+    int stufe = 0;                     // index of the illumination level
     int position = 0;                  // track bar position; 0 for a typed load
     std::string getippt;               // the typed text
     std::optional<Arbeitspunkt> punkt; // absent for an unreadable text
@@ -246,6 +257,33 @@ std::optional<std::pair<int, int>> LeseSchieber(std::string_view text) {
     return std::pair{*von, *bis};
 }
 
+// "all", or levels 1 to 6 separated by commas; an empty result after writing the first bad item to
+// `meldung`.
+std::vector<int> LeseStufen(std::string_view text, std::string& meldung) {
+    if (text == "all")
+        return {0, 1, 2, 3, 4, 5};
+    std::vector<int> stufen;
+    for (std::size_t anfang = 0;;) {
+        const std::size_t komma = text.find(',', anfang);
+        const std::string_view teil =
+            text.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang);
+        if (teil.size() != 1 || teil[0] < '1' || teil[0] > '6') {
+            meldung = "unbekannte Beleuchtungsstärke \"" + std::string(teil) + "\" (1 bis 6 oder all)";
+            return {};
+        }
+        const int stufe = teil[0] - '1';
+        // The same level twice would repeat its rows; more likely a typing slip.
+        if (std::find(stufen.begin(), stufen.end(), stufe) != stufen.end()) {
+            meldung = "Beleuchtungsstärke \"" + std::string(teil) + "\" ist in --level doppelt";
+            return {};
+        }
+        stufen.push_back(stufe);
+        if (komma == std::string_view::npos)
+            return stufen;
+        anfang = komma + 1;
+    }
+}
+
 // Reads the arguments. --help and --version win over every mistake; otherwise the first mistake is
 // written and nothing is returned.
 std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente, std::ostream& fehler,
@@ -272,8 +310,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
                              name == "--loads-from" || name == "--decimal-separator" || name == "--sweep" ||
                              (mitBild && bildOption);
         if (mitWert && !wert) {
-            // The next argument is the value unless it is an option itself ("--load --csv").
-            if (i + 1 >= argumente.size() || argumente[i + 1].starts_with("--")) {
+            // The next argument is the value unless it is an option itself ("--load --csv", "--level -h").
+            if (i + 1 >= argumente.size() || argumente[i + 1].starts_with("--") || argumente[i + 1] == "-h") {
                 falsch(name + " braucht einen Wert");
                 continue;
             }
@@ -297,13 +335,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         } else if (name == "--level") {
             doppelt = stufe.has_value();
             stufe = wert;
-        } else if (name == "--load") {
-            o.lasten.push_back(*wert);
-        } else if (name == "--loads" || name == "--loads-from") {
-            doppelt = o.lastdatei.has_value();
-            o.lastdatei = wert;
-            if (!doppelt)
-                o.lastdateiOption = name;
+        } else if (name == "--load" || name == "--loads" || name == "--loads-from") {
+            o.lasten.push_back({name, *wert});
         } else if (name == "--sweep") {
             doppelt = schieber.has_value();
             schieber = wert;
@@ -327,24 +360,27 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     if (o.hilfe || o.version)
         return o;
 
-    if (stufe && (stufe->size() != 1 || (*stufe)[0] < '1' || (*stufe)[0] > '6'))
-        falsch("unbekannte Beleuchtungsstärke \"" + *stufe + "\" (1 bis 6)");
-    else if (stufe)
-        o.stufe = (*stufe)[0] - '1';
+    if (stufe) {
+        std::string meldung;
+        o.stufen = LeseStufen(*stufe, meldung);
+        if (o.stufen.empty())
+            falsch(meldung);
+    }
     if (schieber) {
         o.schieber = LeseSchieber(*schieber);
         if (!o.schieber)
             falsch("--sweep erwartet VON-BIS mit Stellungen von 1 bis 30, nicht \"" + *schieber + "\"");
     }
-    // The rows come from the table, or from a sweep and typed loads; the loads from --load or a file.
-    const char* andere = schieber ? "--sweep" : !o.lasten.empty() ? "--load" : nullptr;
-    if (o.tabelle && (andere || o.lastdatei))
-        falsch(std::string("--table und ") + (andere ? andere : o.lastdateiOption.c_str()) +
+    // The rows come from the table, or from a sweep and typed loads.
+    if (o.tabelle && (schieber || !o.lasten.empty()))
+        falsch(std::string("--table und ") + (schieber ? "--sweep" : o.lasten.front().option) +
                " schließen einander aus (siehe --help)");
-    else if (!o.lasten.empty() && o.lastdatei)
-        falsch("--load und " + o.lastdateiOption + " schließen einander aus (siehe --help)");
-    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.lastdatei)
+    else if (!o.tabelle && !schieber && o.lasten.empty())
         falsch("--table, --sweep, --load oder --loads angeben (siehe --help)");
+    // Standard input ends after the first reading.
+    if (std::count_if(o.lasten.begin(), o.lasten.end(),
+                      [](const Lastquelle& q) { return q.option != "--load" && q.wert == "-"; }) > 1)
+        falsch("die Standardeingabe lässt sich nur einmal lesen: \"-\" ist doppelt angegeben");
     if (massstab) {
         const std::string& m = *massstab;
         if (m.size() != 1 || m[0] < '1' || m[0] > '0' + GroessterMassstab)
@@ -356,6 +392,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     }
     if (o.png && o.tabelle)
         falsch("--png zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
+    if (o.png && o.stufen.size() > 1)
+        falsch("--png zeichnet eine Beleuchtungsstärke, nicht mehrere: ein Bild je Aufruf (siehe --help)");
     if (o.png && o.png->empty())
         falsch("--png braucht einen Dateinamen");
     o.trenner = trenner ? *trenner : std::string(standardTrenner);
@@ -368,10 +406,10 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     return o;
 }
 
-void SchreibeCsv(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen, std::string_view trenner) {
+void SchreibeCsv(std::ostream& aus, const std::vector<Zeile>& zeilen, std::string_view trenner) {
     aus << "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
     for (const Zeile& z : zeilen) {
-        aus << stufe + 1 << ';';
+        aus << z.stufe + 1 << ';';
         if (z.position > 0)
             aus << z.position;
         aus << ';' << NameDesBereichs(z).csv << ';';
@@ -518,24 +556,27 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
     }
 
-    // The typed loads, each with the name it is reported under when unreadable. Every file is read
-    // before anything is written.
+    // The typed loads in the order given, each with the name it is reported under when unreadable. Every
+    // file is read before anything is written.
     std::vector<std::pair<std::string, std::string>> eingaben;
-    for (const std::string& text : o->lasten)
-        eingaben.emplace_back(text, "--load ");
-    if (o->lastdatei) {
+    for (const Lastquelle& quelle : o->lasten) {
+        if (quelle.option == "--load") {
+            eingaben.emplace_back(quelle.wert, "--load ");
+            continue;
+        }
+        const std::string& datei = quelle.wert;
         std::string inhalt;
         int grund = 0;
-        if (*o->lastdatei == "-") {
+        if (datei == "-") {
             inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
             grund = Lesefehler(ein);
         } else {
-            grund = LiesDatei(*o->lastdatei, inhalt);
+            grund = LiesDatei(datei, inhalt);
         }
         if (grund != 0) {
-            Melde(fehler, (*o->lastdatei == "-" ? std::string("die Standardeingabe")
-                                                : "die Datei \"" + *o->lastdatei + "\"") +
-                              " lässt sich nicht lesen: " + std::strerror(grund));
+            Melde(fehler,
+                  (datei == "-" ? std::string("die Standardeingabe") : "die Datei \"" + datei + "\"") +
+                      " lässt sich nicht lesen: " + std::strerror(grund));
             return ExitFehler;
         }
         // Standard input is named as "-" in the messages, like a file. Skipped lines keep their numbers,
@@ -544,56 +585,79 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         for (std::string& zeile : Zeilenweise(inhalt)) {
             ++nummer;
             if (!ZaehltNicht(zeile))
-                eingaben.emplace_back(std::move(zeile), *o->lastdatei + ":" + std::to_string(nummer) + ": ");
+                eingaben.emplace_back(std::move(zeile), datei + ":" + std::to_string(nummer) + ": ");
         }
     }
 
-    const Zellzustand zelle = ZustandDerStufe(o->stufe);
-    std::vector<Zeile> zeilen;
-    const auto stellung = [&](int position) {
-        Zeile z;
-        z.position = position;
-        z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
-        z.texte = TexteSchieber(*z.punkt, o->trenner);
-        z.mpp = IstMpp(*z.punkt, zelle);
-        zeilen.push_back(z);
-    };
-    if (o->tabelle)
-        for (int position = 1; position <= Stellungen; ++position)
-            stellung(position);
-    if (o->schieber)
-        for (int p : Schieberweg(*o->schieber))
-            stellung(p);
-
+    // Each unreadable text is reported once, however many levels it appears in.
     int status = ExitOk;
     Bildauftrag bild;
+    std::vector<std::optional<double>> werte;
     for (const auto& [getippt, herkunft] : eingaben) {
-        Zeile z;
-        z.getippt = getippt;
-        if (const std::optional<double> R = LeseZahl(getippt, o->trenner)) {
-            z.punkt = BerechneArbeitspunkt(zelle, *R);
-            z.texte = TexteEingabe(*z.punkt, getippt, o->trenner);
+        werte.push_back(LeseZahl(getippt, o->trenner));
+        if (werte.back()) {
             bild.lasten.push_back(getippt);
         } else {
-            z.texte.R = FehlerText;
             std::string meldung = herkunft;
             meldung.append("\"").append(getippt).append("\" ist kein Widerstand (Dezimaltrennzeichen \"");
             Melde(fehler, meldung.append(o->trenner).append("\")"));
             status = ExitFehler;
         }
-        zeilen.push_back(z);
     }
 
-    if (o->csv)
-        SchreibeCsv(aus, o->stufe, zeilen, o->trenner);
-    else
-        SchreibeTabelle(aus, o->stufe, zeilen, o->trenner);
+    // One block of rows per level, each complete before the next.
+    std::vector<std::vector<Zeile>> bloecke;
+    for (const int stufe : o->stufen) {
+        const Zellzustand zelle = ZustandDerStufe(stufe);
+        std::vector<Zeile>& zeilen = bloecke.emplace_back();
+        const auto stellung = [&](int position) {
+            Zeile z;
+            z.stufe = stufe;
+            z.position = position;
+            z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
+            z.texte = TexteSchieber(*z.punkt, o->trenner);
+            z.mpp = IstMpp(*z.punkt, zelle);
+            zeilen.push_back(z);
+        };
+        if (o->tabelle)
+            for (int position = 1; position <= Stellungen; ++position)
+                stellung(position);
+        if (o->schieber)
+            for (int p : Schieberweg(*o->schieber))
+                stellung(p);
+        for (std::size_t i = 0; i < eingaben.size(); ++i) {
+            Zeile z;
+            z.stufe = stufe;
+            z.getippt = eingaben[i].first;
+            if (const std::optional<double> R = werte[i]) {
+                z.punkt = BerechneArbeitspunkt(zelle, *R);
+                z.texte = TexteEingabe(*z.punkt, z.getippt, o->trenner);
+            } else {
+                z.texte.R = FehlerText;
+            }
+            zeilen.push_back(z);
+        }
+    }
+
+    if (o->csv) {
+        std::vector<Zeile> alle;
+        for (const std::vector<Zeile>& block : bloecke)
+            alle.insert(alle.end(), block.begin(), block.end());
+        SchreibeCsv(aus, alle, o->trenner);
+    } else {
+        // A table per level, each with its level's line, an empty line between them.
+        for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            if (i > 0)
+                aus << '\n';
+            SchreibeTabelle(aus, o->stufen[i], bloecke[i], o->trenner);
+        }
+    }
     // The rows are out before the figure is drawn; a figure is made even where they could not be.
     if (!Ausgegeben(aus, fehler))
         status = ExitFehler;
 
     if (o->png) {
-        bild.stufe = o->stufe;
+        bild.stufe = o->stufen.front();
         bild.schieber = o->schieber;
         bild.trenner = o->trenner;
         bild.massstab = o->massstab;

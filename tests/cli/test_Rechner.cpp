@@ -136,6 +136,7 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     std::vector<std::string> argv = Befehl();
     argv.insert(argv.end(), argumente.begin(), argumente.end());
     std::vector<char*> argvZeiger;
+    argvZeiger.reserve(argv.size() + 1);
     for (std::string& a : argv)
         argvZeiger.push_back(a.data());
     argvZeiger.push_back(nullptr);
@@ -159,6 +160,7 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     }
     env.push_back("LC_ALL=" + sprache);
     std::vector<char*> envZeiger;
+    envZeiger.reserve(env.size() + 1);
     for (std::string& e : env)
         envZeiger.push_back(e.data());
     envZeiger.push_back(nullptr);
@@ -436,10 +438,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rechner, FalscheArgumente,
     testing::Values(FalscherAufruf{{}, "--table"}, FalscherAufruf{{"--level", "1"}, "--table"},
                     FalscherAufruf{{"--table", "--load", "1"}, "--table"},
-                    FalscherAufruf{{"--load", "1", "--loads-from", "lasten"}, "--loads-from"},
                     FalscherAufruf{{"--table", "--loads-from", "lasten"}, "--loads-from"},
                     FalscherAufruf{{"--loads-from"}, "--loads-from"},
-                    FalscherAufruf{{"--loads-from", "a", "--loads-from", "b"}, "doppelt"},
+                    FalscherAufruf{{"--loads-from", "-", "--loads", "-"}, "nur einmal"},
+                    FalscherAufruf{{"--level", "2,8", "--table"}, "\"8\""},
+                    FalscherAufruf{{"--level", "all,1", "--table"}, "\"all\""},
+                    FalscherAufruf{{"--level", "2,2", "--table"}, "doppelt"},
                     FalscherAufruf{{"--level", "7", "--table"}, "\"7\""},
                     FalscherAufruf{{"--level", "0", "--table"}, "\"0\""},
                     FalscherAufruf{{"--level", "01", "--table"}, "\"01\""},
@@ -474,6 +478,60 @@ TEST(Rechner, HilfeUndGleichheitszeichen) {
     const Lauf gleich = Starte({"--level=3", "--load=-1e-3", "--csv", "--decimal-separator=."});
     EXPECT_EQ(gleich.status, 0) << gleich.fehler;
     EXPECT_TRUE(Zeilen(gleich.aus).back().starts_with("3;;negative;-0.001;")) << gleich.aus;
+}
+
+struct Aufruf {
+    std::vector<std::string> argumente;
+    int status;
+    std::string ersteZeile; // of standard output
+};
+
+class ErsteZeile : public testing::TestWithParam<Aufruf> {};
+
+TEST_P(ErsteZeile, UndStatus) {
+    const Aufruf& f = GetParam();
+    const Lauf lauf = Starte(f.argumente);
+    EXPECT_EQ(lauf.status, f.status) << lauf.fehler;
+    const std::vector<std::string> z = Zeilen(lauf.aus);
+    ASSERT_FALSE(z.empty()) << lauf.fehler;
+    EXPECT_EQ(z.front(), f.ersteZeile);
+}
+
+// --help and --version before every mistake, the help before the version; several levels under one
+// header, the first level's line first in the table.
+INSTANTIATE_TEST_SUITE_P(
+    Rechner, ErsteZeile,
+    testing::Values(Aufruf{{"--bogus", "-h"}, 0, "Aufruf: solarzelle-cli [--level N[,N...] | --level all]"},
+                    Aufruf{{"--level", "-h"}, 0, "Aufruf: solarzelle-cli [--level N[,N...] | --level all]"},
+                    Aufruf{{"--version", "--load", "--help"},
+                           0,
+                           "Aufruf: solarzelle-cli [--level N[,N...] | --level all]"},
+                    Aufruf{{"--version", "--bogus"}, 0, "solarzelle-cli " SOLAR_VERSION},
+                    Aufruf{{"--level", "0", "--table", "--version"}, 0, "solarzelle-cli " SOLAR_VERSION},
+                    Aufruf{{"--load", "--version"}, 0, "solarzelle-cli " SOLAR_VERSION},
+                    Aufruf{{"--level", "all", "--table", "--csv"}, 0, CsvKopf},
+                    Aufruf{{"--level", "4,2", "--load", "1", "--load", "x", "--csv"}, 2, CsvKopf},
+                    Aufruf{{"--level", "3,1", "--sweep", "1-2", "--decimal-separator", ","},
+                           0,
+                           "Beleuchtungsstärke 3: UL 0,7 V, Ik 0,9 A, MPP 0,5 W"}));
+
+TEST(Rechner, LastenGemischtUndStufenNacheinander) {
+    // A file between two typed loads, for two levels: each level's rows complete, in the options' order.
+    const std::filesystem::path pfad = TemporaererPfad("lasten");
+    std::ofstream(pfad, std::ios::binary) << "2\n3\n";
+    const Lauf lauf =
+        Starte({"--level", "6,1", "--load", "1", "--loads", pfad.string(), "--load", "4", "--csv"});
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::vector<std::string> z = Zeilen(lauf.aus);
+    const std::vector<std::string> anfang = {"6;;", "6;;", "6;;", "6;;", "1;;", "1;;", "1;;", "1;;"};
+    const std::vector<std::string> eingabe = {"1", "2", "3", "4", "1", "2", "3", "4"};
+    ASSERT_EQ(z.size(), anfang.size() + 1) << lauf.aus;
+    EXPECT_EQ(z[0], CsvKopf);
+    for (std::size_t i = 0; i < anfang.size(); ++i) {
+        EXPECT_TRUE(z[i + 1].starts_with(anfang[i])) << z[i + 1];
+        EXPECT_TRUE(z[i + 1].ends_with(";" + eingabe[i])) << z[i + 1];
+    }
 }
 
 } // namespace

@@ -404,10 +404,9 @@ TEST(RechnerIntern, MppNurFuerSchieberstellungen) {
     const std::vector<std::string> z = Zeilen(schieber.aus);
     ASSERT_EQ(z.size(), 5u);
     const char* mpp[] = {"0", "1", "1", "0"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(z[static_cast<std::size_t>(i + 1)].starts_with("1;" + std::to_string(10 + i) + ";"));
-        EXPECT_TRUE(z[static_cast<std::size_t>(i + 1)].ends_with(std::string(";") + mpp[i] + ";0;"))
-            << z[static_cast<std::size_t>(i + 1)];
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(z[i + 1].starts_with("1;" + std::to_string(10 + i) + ";"));
+        EXPECT_TRUE(z[i + 1].ends_with(std::string(";") + mpp[i] + ";0;")) << z[i + 1];
     }
     const Ergebnis getippt = Rechne({"--load", "0.5555", "--load", "0.51"});
     EXPECT_EQ(getippt.status, 0);
@@ -499,8 +498,8 @@ TEST(RechnerIntern, HilfeGewinntUndWerteFehlen) {
         {{"--sweep", "1-2-3"}, "\"1-2-3\""},
         {{"--sweep", "1-2", "--sweep", "2-3"}, "doppelt"},
         {{"--table", "--sweep", "1-2"}, "--sweep"},
-        {{"--loads", "a", "--load", "1"}, "--load und --loads"},
-        {{"--loads", "a", "--loads-from", "b"}, "doppelt"},
+        {{"--table", "--loads", "a"}, "--table und --loads"},
+        {{"--loads", "-", "--load", "1", "--loads-from", "-"}, "Standardeingabe lässt sich nur einmal lesen"},
     };
     for (const Fall& f : faelle) {
         const Ergebnis e = Rechne(f.argumente);
@@ -557,6 +556,9 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
                            {{"--sweep", "1-2", "--png", "b.png", "--scale", "0"}, "\"0\""},
                            {{"--table", "--png", "b.png"}, "--table"},
                            {{"--sweep", "1-2", "--png", ""}, "Dateinamen"},
+                           // A figure shows one level.
+                           {{"--level", "all", "--sweep", "1-2", "--png", "b.png"}, "nicht mehrere"},
+                           {{"--level", "4,1", "--load", "1", "--png", "b.png"}, "nicht mehrere"},
                            {{"--sweep", "1-2", "--png"}, "--png braucht einen Wert"}};
     for (const Fall& f : faelle) {
         const Ergebnis e = Rechne(f.argumente, "", maler);
@@ -564,6 +566,207 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
         EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
     }
     EXPECT_TRUE(auftraege.empty());
+}
+
+TEST(RechnerIntern, HilfeUndVersionGehenJedemFehlerVor) {
+    // Whatever else is wrong, in whatever order: the help or the version, status 0, no message; the help
+    // where both are asked for.
+    const std::string version = Rechne({"--version"}).aus;
+    ASSERT_TRUE(version.starts_with("solarzelle-cli ")) << version;
+    ASSERT_EQ(Zeilen(version).size(), 1u);
+    const std::vector<std::string> hilfe = Zeilen(Rechne({"--help"}).aus);
+    ASSERT_FALSE(hilfe.empty());
+    struct Fall {
+        std::vector<std::string> argumente;
+        bool hilfe; // else the version
+    };
+    const Fall faelle[] = {
+        {{"--bogus", "--help"}, true},
+        {{"--help", "--bogus"}, true},
+        {{"-h", "--frobnicate", "extra"}, true},
+        {{"--level", "9", "-h"}, true},
+        {{"--level", "-h"}, true}, // a missing value, not the value "-h"
+        {{"--load", "--help"}, true},
+        {{"--table", "--load", "1", "-h"}, true},
+        {{"--csv=1", "--table", "--table", "--help"}, true},
+        {{"--sweep", "1-2", "--png", "b.png", "--help"}, true}, // no figures in this build
+        {{"--loads", "-", "--loads", "-", "-h"}, true},
+        {{"--version", "--help"}, true},
+        {{"-h", "--version", "--bogus"}, true},
+        {{"--version", "--bogus"}, false},
+        {{"--bogus", "--version"}, false},
+        {{"--level", "--version"}, false},
+        {{"--level", "1,9", "--table", "--load", "2", "--version"}, false},
+        {{"--decimal-separator", "x", "--version", "--sweep"}, false},
+        {{"--version", "--loads", "-", "--loads-from", "-"}, false},
+        {{"--version=1", "--version"}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.argumente));
+        const Ergebnis e = Rechne(f.argumente, "1\n");
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.fehler, "");
+        const std::vector<std::string> z = Zeilen(e.aus);
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z, f.hilfe ? hilfe : Zeilen(version));
+    }
+    // "--help" with a value is no request for help but a mistake.
+    const Ergebnis wert = Rechne({"--help=1", "--table"});
+    EXPECT_EQ(wert.status, 2);
+    EXPECT_EQ(wert.aus, "");
+    EXPECT_NE(wert.fehler.find("--help nimmt keinen Wert"), std::string::npos) << wert.fehler;
+
+    // The help lists both spellings and says the rule.
+    const std::string text = Rechne({"-h"}).aus;
+    EXPECT_NE(text.find("--help, -h"), std::string::npos) << text;
+    EXPECT_NE(text.find("--help (oder -h) und --version gehen jedem Fehler in den übrigen Argumenten vor; "
+                        "mit beiden gilt --help."),
+              std::string::npos)
+        << text;
+}
+
+// The data rows of a CSV output, without the header.
+std::vector<std::string> Datenzeilen(const std::string& csv) {
+    std::vector<std::string> z = Zeilen(csv);
+    if (!z.empty())
+        z.erase(z.begin());
+    return z;
+}
+
+TEST(RechnerIntern, MehrereStufenNacheinander) {
+    // Each level's rows are those it gives alone, complete and in the order the levels are listed, under
+    // one header; an unreadable text is reported once.
+    struct Fall {
+        std::string stufen;
+        std::vector<int> reihenfolge;
+    };
+    const Fall faelle[] = {{"all", {1, 2, 3, 4, 5, 6}}, {"1,3,6", {1, 3, 6}}, {"6,1", {6, 1}}, {"5", {5}}};
+    const std::vector<std::vector<std::string>> auftraege = {
+        {"--table"}, {"--sweep", "3-1", "--load", "0,5", "--load", "x"}, {"--loads", "-"}};
+    for (const Fall& f : faelle) {
+        for (const std::vector<std::string>& auftrag : auftraege) {
+            SCOPED_TRACE(f.stufen + " " + testing::PrintToString(auftrag));
+            std::vector<std::string> argumente = auftrag;
+            argumente.insert(argumente.end(), {"--csv", "--decimal-separator", ","});
+            std::vector<std::string> mehrere = argumente;
+            mehrere.insert(mehrere.end(), {"--level", f.stufen});
+            const Ergebnis e = Rechne(mehrere, "2\n1e-9\n");
+
+            std::vector<std::string> erwartet;
+            std::string fehler;
+            for (const int stufe : f.reihenfolge) {
+                std::vector<std::string> allein = argumente;
+                allein.insert(allein.end(), {"--level", std::to_string(stufe)});
+                const Ergebnis einzeln = Rechne(allein, "2\n1e-9\n");
+                const std::vector<std::string> z = Datenzeilen(einzeln.aus);
+                ASSERT_FALSE(z.empty());
+                for (const std::string& zeile : z)
+                    ASSERT_TRUE(zeile.starts_with(std::to_string(stufe) + ";")) << zeile;
+                erwartet.insert(erwartet.end(), z.begin(), z.end());
+                fehler = einzeln.fehler;
+                EXPECT_EQ(e.status, einzeln.status);
+            }
+            EXPECT_EQ(Zeilen(e.aus).front(), Kopf);
+            EXPECT_EQ(Datenzeilen(e.aus), erwartet);
+            EXPECT_EQ(e.fehler, fehler);
+        }
+    }
+
+    // The table: one block per level, as the level gives it alone, an empty line between them.
+    const std::vector<std::string> tabelle = {"--sweep", "1-30", "--load", "1e-9", "--load", "-1"};
+    std::string erwartet;
+    for (const char* stufe : {"2", "1"}) {
+        std::vector<std::string> allein = tabelle;
+        allein.insert(allein.end(), {"--level", stufe});
+        erwartet += (erwartet.empty() ? "" : "\n") + Rechne(allein).aus;
+    }
+    std::vector<std::string> beide = tabelle;
+    beide.insert(beide.end(), {"--level", "2,1"});
+    const Ergebnis e = Rechne(beide);
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_TRUE(e.aus.starts_with("Beleuchtungsstärke 2: ")) << e.aus;
+    EXPECT_NE(e.aus.find("\n\nBeleuchtungsstärke 1: "), std::string::npos) << e.aus;
+    EXPECT_EQ(e.aus, erwartet);
+}
+
+TEST(RechnerIntern, FalscheStufenlisteNenntDenEintrag) {
+    struct Fall {
+        std::string stufen;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"1,7", "unbekannte Beleuchtungsstärke \"7\""},
+        {"0,1", "unbekannte Beleuchtungsstärke \"0\""},
+        {"1,,3", "unbekannte Beleuchtungsstärke \"\""},
+        {"2,", "unbekannte Beleuchtungsstärke \"\""},
+        {",2", "unbekannte Beleuchtungsstärke \"\""},
+        {"1, 2", "unbekannte Beleuchtungsstärke \" 2\""},
+        {"1;3", "unbekannte Beleuchtungsstärke \"1;3\""},
+        {"12", "unbekannte Beleuchtungsstärke \"12\""},
+        {"all,2", "unbekannte Beleuchtungsstärke \"all\""},
+        {"ALL", "unbekannte Beleuchtungsstärke \"ALL\""},
+        {"3,1,3", "Beleuchtungsstärke \"3\" ist in --level doppelt"},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis e = Rechne({"--table", "--level", f.stufen});
+        EXPECT_EQ(e.status, 2) << f.stufen;
+        EXPECT_EQ(e.aus, "");
+        EXPECT_EQ(Zeilen(e.fehler).size(), 1u) << e.fehler;
+        EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    }
+}
+
+TEST(RechnerIntern, LastenInDerReihenfolgeDerOptionen) {
+    // --load and --loads mixed and repeated: the typed texts in the order of the options, after the sweep.
+    const Ordner ordner;
+    const std::string a = ordner.Datei("a.txt", "1\n# Notiz\n2\n");
+    const std::string b = ordner.Datei("b.txt", "3\n");
+    const std::string c = ordner.Datei("c.txt", "\n4\ny\n");
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::vector<std::string> positionen; // the position column of the sweep's rows
+        std::vector<std::string> eingaben;   // then the input column
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        {{"--load", "0.5", "--loads", a, "--load", "7"}, {}, {"0.5", "1", "2", "7"}, ""},
+        {{"--loads", a, "--loads-from", b}, {}, {"1", "2", "3"}, ""},
+        {{"--loads", b, "--load", "9", "--loads", "-", "--load", "8"}, {}, {"3", "9", "5", "6", "8"}, ""},
+        {{"--loads", a, "--loads", a}, {}, {"1", "2", "1", "2"}, ""},
+        {{"--load", "1", "--sweep", "2-1", "--loads", b}, {"2", "1"}, {"1", "3"}, ""},
+        {{"--load", "x", "--loads", c, "--load", "1"},
+         {},
+         {"x", "4", "y", "1"},
+         "solarzelle-cli: --load \"x\" ist kein Widerstand (Dezimaltrennzeichen \".\")\n"
+         "solarzelle-cli: " +
+             c + ":3: \"y\" ist kein Widerstand (Dezimaltrennzeichen \".\")\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.argumente));
+        std::vector<std::string> argumente = f.argumente;
+        argumente.push_back("--csv");
+        const Ergebnis e = Rechne(argumente, "5\n6\n");
+        EXPECT_EQ(e.status, f.fehler.empty() ? 0 : 2);
+        EXPECT_EQ(e.fehler, f.fehler);
+        const std::vector<std::string> z = Datenzeilen(e.aus);
+        ASSERT_EQ(z.size(), f.positionen.size() + f.eingaben.size()) << e.aus;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            if (i < f.positionen.size()) {
+                EXPECT_TRUE(z[i].starts_with("1;" + f.positionen[i] + ";")) << z[i];
+            } else {
+                EXPECT_TRUE(z[i].starts_with("1;;")) << z[i];
+                EXPECT_EQ(Eingabefeld(z[i]), f.eingaben[i - f.positionen.size()]);
+            }
+        }
+    }
+
+    // A file that cannot be read, wherever it stands, stops everything before the header.
+    const std::string fehlt = ordner.Pfad("fehlt.txt");
+    const Ergebnis e = Rechne({"--load", "1", "--loads", a, "--loads", fehlt, "--load", "2"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler,
+              "solarzelle-cli: die Datei \"" + fehlt + "\" lässt sich nicht lesen: " + Grund(ENOENT) + "\n");
 }
 
 } // namespace
