@@ -375,8 +375,8 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     if (o.tabelle && (schieber || !o.lasten.empty()))
         falsch(std::string("--table und ") + (schieber ? "--sweep" : o.lasten.front().option) +
                " schließen einander aus (siehe --help)");
-    else if (!o.tabelle && !schieber && o.lasten.empty())
-        falsch("--table, --sweep, --load oder --loads angeben (siehe --help)");
+    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.png)
+        falsch("--table, --sweep, --load, --loads oder --png angeben (siehe --help)");
     // Standard input ends after the first reading.
     if (std::count_if(o.lasten.begin(), o.lasten.end(),
                       [](const Lastquelle& q) { return q.option != "--load" && q.wert == "-"; }) > 1)
@@ -639,12 +639,14 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         }
     }
 
-    if (o->csv) {
+    // A figure alone, of the window as it starts, asks for no rows.
+    const bool mitZeilen = o->tabelle || o->schieber || !o->lasten.empty();
+    if (mitZeilen && o->csv) {
         std::vector<Zeile> alle;
         for (const std::vector<Zeile>& block : bloecke)
             alle.insert(alle.end(), block.begin(), block.end());
         SchreibeCsv(aus, alle, o->trenner);
-    } else {
+    } else if (mitZeilen) {
         // A table per level, each with its level's line, an empty line between them.
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
             if (i > 0)

@@ -235,6 +235,19 @@ TEST_F(RechnerBild, GetippteLastenInJedemTrenner) {
     for (int x = 72; x < 150 && !rot; ++x)
         rot = punkt.pixel(x, 300) == qRgb(255, 0, 0);
     EXPECT_TRUE(rot);
+    // A figure alone is the window as it starts, whatever the level, and asks for no rows.
+    for (const char* stufe : {"1", "4"}) {
+        std::istringstream ein;
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        const std::string ziel = Pfad("start.png");
+        ASSERT_EQ(solar::FuehreRechnerAus({"--level", stufe, "--png", ziel}, ein, aus, fehler, ".",
+                                          solar::MaleBild),
+                  0);
+        EXPECT_EQ(aus.str(), "") << "level " << stufe;
+        EXPECT_EQ(fehler.str(), "") << "level " << stufe;
+        EXPECT_TRUE(GleichePixel(Lade(ziel), Lade(Pfad("leer.png")))) << "level " << stufe;
+    }
     // The level decides the figure too.
     ASSERT_EQ(Rechne({"--level", "3", "--load", "0.4", "--load", "2", "--png", Pfad("stufe3.png")}), 0);
     EXPECT_FALSE(GleichePixel(Lade(Pfad("punkt.png")), Lade(Pfad("stufe3.png"))));
