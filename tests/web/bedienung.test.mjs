@@ -237,22 +237,8 @@ const bildschirme = [
   { was: '1920 × 1080 at zoom 150 %', breite: 1280, hoehe: 720, skalierung: 1.5 },
 ];
 
-async function oeffneAuf(b) {
-  const kontext = await browser.newContext({
-    locale: 'de-DE', viewport: { width: b.breite, height: b.hoehe }, deviceScaleFactor: b.skalierung,
-    isMobile: !!b.touch, hasTouch: !!b.touch,
-  });
-  const page = await kontext.newPage();
-  page.meldungen = [];
-  page.fremdeAnfragen = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning')
-      page.meldungen.push(`${m.type()}: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => page.meldungen.push(`pageerror: ${e.message}`));
-  await page.goto(seite());
-  await page.waitForFunction(() => window.solarMessung && window.solarMessung.erstesDiagramm > 0);
-  return page;
+function oeffneAuf(b) {
+  return oeffne(browser, seite(), { breite: b.breite, hoehe: b.hoehe, skalierung: b.skalierung, touch: !!b.touch });
 }
 
 // Every control's box in document coordinates, and the size of the page that can be scrolled to.

@@ -44,9 +44,10 @@ export async function starteBrowser() {
 
 // A new tab with the page, ready when the first diagram is painted. Records every console error or
 // warning, every uncaught error and every request that leaves the page's own address.
-export async function oeffne(browser, adresse, { sprache = 'de-DE', skalierung = 1 } = {}) {
-  const kontext = await browser.newContext({ locale: sprache, viewport: { width: 800, height: 720 },
-                                             deviceScaleFactor: skalierung });
+export async function oeffne(browser, adresse,
+                             { sprache = 'de-DE', skalierung = 1, breite = 800, hoehe = 720, touch = false } = {}) {
+  const kontext = await browser.newContext({ locale: sprache, viewport: { width: breite, height: hoehe },
+                                             deviceScaleFactor: skalierung, isMobile: touch, hasTouch: touch });
   const page = await kontext.newPage();
   page.meldungen = [];
   page.fremdeAnfragen = [];
