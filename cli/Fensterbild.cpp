@@ -51,7 +51,7 @@ TBild FensterBild(const Bildauftrag& auftrag, const std::function<void()>& warte
     return panel.Image();
 }
 
-std::string PngDatei(const TBild& bild, int massstab) {
+std::string PngDatei(const TBild& bild, int massstab, int dpi) {
     const int breite = bild.Width() * massstab;
     const int hoehe = bild.Height() * massstab;
     std::vector<std::uint8_t> rgba;
@@ -66,7 +66,7 @@ std::string PngDatei(const TBild& bild, int massstab) {
             rgba.push_back(bild.HasAlpha() ? static_cast<std::uint8_t>(p >> 24) : 0xFF);
         }
     }
-    return png::Datei(breite, hoehe, rgba);
+    return png::Datei(breite, hoehe, rgba, dpi);
 }
 
 } // namespace solar

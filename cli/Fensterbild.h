@@ -17,7 +17,11 @@ namespace solar {
 // action, as the event loop does. Needs an installed backend for the glyphs of the panel's labels.
 TBild FensterBild(const Bildauftrag& auftrag, const std::function<void()>& warte);
 
-// The image as a PNG file, every pixel enlarged to massstab x massstab pixels.
-std::string PngDatei(const TBild& bild, int massstab);
+// The window's pixels on screen make 96 to the inch.
+inline constexpr int BildschirmDpi = 96;
+
+// The image as a PNG file, every pixel enlarged to vergroesserung x vergroesserung pixels, marked with
+// the resolution it prints at.
+std::string PngDatei(const TBild& bild, int vergroesserung, int dpi);
 
 } // namespace solar

@@ -2,9 +2,7 @@
 #include "Kanal.h"
 
 #include <cerrno>
-#include <iterator>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace solar {
@@ -62,17 +60,6 @@ Schreibkanal::int_type Schreibkanal::overflow(int_type c) {
 
 int Schreibkanal::sync() {
     return Leere() ? 0 : -1;
-}
-
-int LiesDatei(const std::string& pfad, std::string& inhalt) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    // A folder opens; reading it fails with its own reason.
-    Lesekanal kanal(fd);
-    inhalt.assign(std::istreambuf_iterator<char>(&kanal), std::istreambuf_iterator<char>());
-    ::close(fd);
-    return kanal.Fehlernummer();
 }
 
 } // namespace solar

@@ -46,7 +46,4 @@ private:
     bool Leere();
 };
 
-// The whole file; returns 0, or the error number of the failed open or read.
-int LiesDatei(const std::string& pfad, std::string& inhalt);
-
 } // namespace solar

@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <iterator>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace solar {
 
@@ -24,7 +28,9 @@ constexpr const char* HilfeKopf =
                       (--table | [--sweep VON-BIS] [--load TEXT | --loads DATEI]...)
                       [--csv] [--decimal-separator C])";
 
-constexpr const char* HilfeBildAufruf = R"( [--png DATEI [--scale N]])";
+constexpr const char* HilfeBildAufruf =
+    R"(
+                      [--png DATEI [--figure kennlinie [--load-lines]] [--scale N]])";
 
 constexpr const char* HilfeText = R"(
 
@@ -51,11 +57,17 @@ Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinie
 constexpr const char* HilfeBild =
     R"(  --png DATEI              das Diagramm, wie es das Fenster nach --sweep und den Lasten zeigt, als PNG
                            (nur mit einer Beleuchtungsstärke)
-  --scale N                das Bild N-fach vergrößert, ohne Glättung (1 bis 8; Vorgabe: 1)
+  --figure ART             was das Bild zeigt: "fenster" (Vorgabe) das Diagramm des Fensters,
+                           "kennlinie" für Arbeitsblätter die Kennlinie der Beleuchtungsstärke mit
+                           den Arbeitspunkten von --sweep und den Lasten
+  --load-lines             zur Kennlinie die Widerstandsgerade durch jeden Arbeitspunkt
+  --scale N                das Bild N-fach so groß (1 bis 8; Vorgabe: 1): das Fenster ohne Glättung
+                           vergrößert, die Kennlinie mit N Pixel breiten Linien; das Bild druckt
+                           in der Größe des Fensters (N mal 96 dpi)
 )";
 
 constexpr const char* HilfeOhneBild =
-    R"(  Bilder (--png, --scale) gibt es in diesem Bau nicht: er ist ohne Qt gebaut.
+    R"(  Bilder (--png, --figure, --load-lines, --scale) gibt es in diesem Bau nicht: er ist ohne Qt gebaut.
 )";
 
 constexpr const char* HilfeFuss = R"(  --help, -h               diese Hilfe
@@ -85,6 +97,8 @@ struct Optionen {
     bool csv = false;
     std::string trenner;
     std::optional<std::string> png;
+    Bildart art = Bildart::Fenster;
+    bool lastgeraden = false;
     int massstab = 1;
     bool hilfe = false;
     bool version = false;
@@ -293,6 +307,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     std::optional<std::string> trenner;
     std::optional<std::string> schieber;
     std::optional<std::string> massstab;
+    std::optional<std::string> art;
     std::string erster; // the first mistake
     const auto falsch = [&](const std::string& meldung) {
         if (erster.empty())
@@ -305,10 +320,10 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             wert = name.substr(gleich + 1);
             name.resize(gleich);
         }
-        const bool bildOption = name == "--png" || name == "--scale";
+        const bool bildOption = IstBildoption(name);
         const bool mitWert = name == "--level" || name == "--load" || name == "--loads" ||
                              name == "--loads-from" || name == "--decimal-separator" || name == "--sweep" ||
-                             (mitBild && bildOption);
+                             (mitBild && bildOption && name != "--load-lines");
         if (mitWert && !wert) {
             // The next argument is the value unless it is an option itself ("--load --csv", "--level -h").
             if (i + 1 >= argumente.size() || argumente[i + 1].starts_with("--") || argumente[i + 1] == "-h") {
@@ -349,6 +364,12 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         } else if (mitBild && name == "--scale") {
             doppelt = massstab.has_value();
             massstab = wert;
+        } else if (mitBild && name == "--figure") {
+            doppelt = art.has_value();
+            art = wert;
+        } else if (mitBild && name == "--load-lines") {
+            doppelt = o.lastgeraden;
+            o.lastgeraden = true;
         } else if (bildOption) {
             falsch(name + " gibt es in diesem Bau nicht: er ist ohne Qt gebaut (siehe --help)");
         } else {
@@ -390,6 +411,16 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         if (!o.png)
             falsch("--scale gilt nur mit --png");
     }
+    if (art) {
+        if (*art == "kennlinie")
+            o.art = Bildart::Kennlinie;
+        else if (*art != "fenster")
+            falsch("--figure erwartet fenster oder kennlinie, nicht \"" + *art + "\"");
+        if (!o.png)
+            falsch("--figure gilt nur mit --png");
+    }
+    if (o.lastgeraden && o.art != Bildart::Kennlinie)
+        falsch("--load-lines gilt nur mit --figure kennlinie");
     if (o.png && o.tabelle)
         falsch("--png zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
     if (o.png && o.stufen.size() > 1)
@@ -406,104 +437,130 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     return o;
 }
 
-void SchreibeCsv(std::ostream& aus, const std::vector<Zeile>& zeilen, std::string_view trenner) {
-    aus << "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
-    for (const Zeile& z : zeilen) {
-        aus << z.stufe + 1 << ';';
-        if (z.position > 0)
-            aus << z.position;
-        aus << ';' << NameDesBereichs(z).csv << ';';
-        if (z.punkt) {
-            const Arbeitspunkt& a = *z.punkt;
-            aus << Zahl(a.R, trenner) << ';';
-            // A negative load has no operating point: only the load itself is a number.
-            if (HatSuche(z))
-                aus << Zahl(a.U, trenner) << ';' << Zahl(a.I, trenner) << ';' << Zahl(a.P, trenner) << ';';
-            else
-                aus << ";;;";
-        } else {
-            aus << ";;;;";
-        }
-        aus << Feld(z.texte.R) << ';' << Feld(z.texte.U) << ';' << Feld(z.texte.I) << ';' << Feld(z.texte.P)
-            << ';';
-        if (z.position > 0)
-            aus << (z.mpp ? '1' : '0');
-        aus << ';';
+constexpr const char* CsvKopf =
+    "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
+
+void SchreibeCsvZeile(std::ostream& aus, const Zeile& z, std::string_view trenner) {
+    aus << z.stufe + 1 << ';';
+    if (z.position > 0)
+        aus << z.position;
+    aus << ';' << NameDesBereichs(z).csv << ';';
+    if (z.punkt) {
+        const Arbeitspunkt& a = *z.punkt;
+        aus << Zahl(a.R, trenner) << ';';
+        // A negative load has no operating point: only the load itself is a number.
         if (HatSuche(z))
-            aus << (z.punkt->Rueckfall ? '1' : '0');
-        aus << ';';
-        if (z.position == 0)
-            aus << Feld(z.getippt);
-        aus << '\n';
+            aus << Zahl(a.U, trenner) << ';' << Zahl(a.I, trenner) << ';' << Zahl(a.P, trenner) << ';';
+        else
+            aus << ";;;";
+    } else {
+        aus << ";;;;";
     }
+    aus << Feld(z.texte.R) << ';' << Feld(z.texte.U) << ';' << Feld(z.texte.I) << ';' << Feld(z.texte.P)
+        << ';';
+    if (z.position > 0)
+        aus << (z.mpp ? '1' : '0');
+    aus << ';';
+    if (HatSuche(z))
+        aus << (z.punkt->Rueckfall ? '1' : '0');
+    aus << ';';
+    if (z.position == 0)
+        aus << Feld(z.getippt);
+    aus << '\n';
 }
 
-void SchreibeTabelle(std::ostream& aus, int stufe, const std::vector<Zeile>& zeilen,
-                     std::string_view trenner) {
-    const Zellzustand zelle = ZustandDerStufe(stufe);
-    aus << "Beleuchtungsstärke " << stufe + 1 << ": UL " << AllgemeinesFormat(zelle.UL, trenner) << " V, Ik "
-        << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP " << AllgemeinesFormat(zelle.PMpp, trenner)
-        << " W\n";
-
-    const bool rueckfall = std::any_of(zeilen.begin(), zeilen.end(),
-                                       [](const Zeile& z) { return HatSuche(z) && z.punkt->Rueckfall; });
-    std::vector<std::vector<std::string>> tabelle;
-    tabelle.push_back({"Position", "Bereich", "R/Ohm", "U/V", "I/A", "P/W", "MPP"});
-    if (rueckfall)
-        tabelle.back().push_back("Hinweis");
-    for (const Zeile& z : zeilen) {
-        std::vector<std::string> zeile{z.position > 0 ? std::to_string(z.position) : "",
-                                       NameDesBereichs(z).text};
+// One level's table. The columns are as wide as their widest cell, so nothing can be written before the
+// level's last row; the rows wait as bare cells in blocks, a few dozen bytes each, not as row objects.
+class Tabelle {
+public:
+    void Neu(const Zeile& z) {
+        const bool rueckfall = HatSuche(z) && z.punkt->Rueckfall;
         // At a short circuit the R field keeps the typed text, blanks and tabs included.
         const std::string R = Lesbar(z.texte.R);
+        const std::string position = z.position > 0 ? std::to_string(z.position) : "";
+        const std::string_view bereich = NameDesBereichs(z).text;
+        const std::string_view mpp = z.mpp ? "MPP" : "";
+        const std::string_view hinweis = rueckfall ? "exakte Nullstelle" : "";
+        std::array<std::string_view, Spalten> zellen{position,  bereich,   R,   z.texte.U,
+                                                     z.texte.I, z.texte.P, mpp, hinweis};
+        // The window's fields stand U, I, P, R from top to bottom; so a negative load's sentence reads in
+        // order.
         if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
-            // The window's fields stand U, I, P, R from top to bottom; so the sentence reads in order.
-            zeile.insert(zeile.end(), {z.texte.U, z.texte.I, z.texte.P, R});
-        else
-            zeile.insert(zeile.end(), {R, z.texte.U, z.texte.I, z.texte.P});
-        zeile.push_back(z.mpp ? "MPP" : "");
-        if (rueckfall)
-            zeile.push_back(HatSuche(z) && z.punkt->Rueckfall ? "exakte Nullstelle" : "");
-        tabelle.push_back(std::move(zeile));
+            zellen = {position, bereich, z.texte.U, z.texte.I, z.texte.P, R, mpp, hinweis};
+        rueckfall_ = rueckfall_ || rueckfall;
+        std::size_t laenge = 0;
+        for (std::size_t s = 0; s < Spalten; ++s) {
+            breiten_[s] = std::max(breiten_[s], Breite(zellen[s]));
+            laenge += zellen[s].size() + 1;
+        }
+        if (bloecke_.empty() || bloecke_.back().size() + laenge > Blockgroesse) {
+            bloecke_.emplace_back();
+            bloecke_.back().reserve(std::max(Blockgroesse, laenge));
+        }
+        // Cells end with NUL, which Lesbar never leaves in a text.
+        for (const std::string_view zelle : zellen)
+            bloecke_.back().append(zelle).push_back('\0');
     }
-    std::vector<std::size_t> breiten(tabelle.front().size(), 0);
-    for (const auto& zeile : tabelle)
-        for (std::size_t s = 0; s < zeile.size(); ++s)
-            breiten[s] = std::max(breiten[s], Breite(zeile[s]));
-    for (const auto& zeile : tabelle) {
+
+    void Schreibe(std::ostream& aus, int stufe, std::string_view trenner) const {
+        const Zellzustand zelle = ZustandDerStufe(stufe);
+        aus << "Beleuchtungsstärke " << stufe + 1 << ": UL " << AllgemeinesFormat(zelle.UL, trenner)
+            << " V, Ik " << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP "
+            << AllgemeinesFormat(zelle.PMpp, trenner) << " W\n";
+        // The note column only where a row has a note.
+        const std::size_t spalten = rueckfall_ ? Spalten : Spalten - 1;
+        std::array<std::size_t, Spalten> breiten = breiten_;
+        for (std::size_t s = 0; s < Spalten; ++s)
+            breiten[s] = std::max(breiten[s], Breite(Kopf(s)));
+        std::array<std::string_view, Spalten> zellen{};
+        for (std::size_t s = 0; s < Spalten; ++s)
+            zellen[s] = Kopf(s);
+        SchreibeZeile(aus, zellen, breiten, spalten);
+        for (const std::string& block : bloecke_) {
+            for (std::size_t i = 0; i < block.size();) {
+                for (std::size_t s = 0; s < Spalten; ++s) {
+                    const std::size_t ende = block.find('\0', i);
+                    zellen[s] = std::string_view(block).substr(i, ende - i);
+                    i = ende + 1;
+                }
+                SchreibeZeile(aus, zellen, breiten, spalten);
+            }
+        }
+        if (rueckfall_)
+            aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; "
+                   "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
+    }
+
+private:
+    static constexpr std::size_t Spalten = 8;
+    static constexpr std::size_t Blockgroesse = std::size_t{1} << 20;
+
+    static std::string_view Kopf(std::size_t spalte) {
+        constexpr std::array<std::string_view, Spalten> kopf{"Position", "Bereich", "R/Ohm", "U/V",
+                                                             "I/A",      "P/W",     "MPP",   "Hinweis"};
+        return kopf[spalte];
+    }
+
+    static void SchreibeZeile(std::ostream& aus, const std::array<std::string_view, Spalten>& zellen,
+                              const std::array<std::size_t, Spalten>& breiten, std::size_t spalten) {
         std::string text;
-        for (std::size_t s = 0; s < zeile.size(); ++s) {
+        for (std::size_t s = 0; s < spalten; ++s) {
             // The position is right-aligned, every other column left-aligned.
-            const std::string fuellung(breiten[s] - Breite(zeile[s]), ' ');
-            text += s == 0 ? fuellung + zeile[s] : zeile[s] + fuellung;
+            const std::string fuellung(breiten[s] - Breite(zellen[s]), ' ');
+            if (s == 0)
+                text.append(fuellung).append(zellen[s]);
+            else
+                text.append(zellen[s]).append(fuellung);
             text += "  ";
         }
         text.erase(text.find_last_not_of(' ') + 1);
         aus << text << '\n';
     }
-    if (rueckfall)
-        aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; "
-               "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
-}
 
-// The lines of a text; a byte order mark at its start and a CR before each line end are dropped (files
-// written on Windows).
-std::vector<std::string> Zeilenweise(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<std::string> zeilen;
-    for (std::size_t anfang = 0; anfang < text.size();) {
-        std::size_t ende = text.find('\n', anfang);
-        if (ende == std::string_view::npos)
-            ende = text.size();
-        std::string zeile(text.substr(anfang, ende - anfang));
-        if (zeile.ends_with('\r'))
-            zeile.pop_back();
-        zeilen.push_back(std::move(zeile));
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
+    std::vector<std::string> bloecke_;
+    std::array<std::size_t, Spalten> breiten_{};
+    bool rueckfall_ = false;
+};
 
 // Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#".
 bool ZaehltNicht(std::string_view zeile) {
@@ -528,6 +585,112 @@ int Lesefehler(const std::istream& ein) {
     return kanal ? kanal->Fehlernummer() : 0;
 }
 
+// Typed texts one after the other in one buffer, for reading them again.
+class Textliste {
+public:
+    void Neu(std::string_view text) {
+        texte_.append(text);
+        enden_.push_back(texte_.size());
+    }
+    void FuerJeden(const std::function<void(std::string_view)>& tue) const {
+        std::size_t anfang = 0;
+        for (const std::size_t ende : enden_) {
+            tue(std::string_view(texte_).substr(anfang, ende - anfang));
+            anfang = ende;
+        }
+    }
+
+private:
+    std::string texte_;
+    std::vector<std::size_t> enden_;
+};
+
+// A --load text, or a file or standard input read line by line as the rows are computed.
+class Lastdatei {
+public:
+    Lastdatei(const Lastquelle& quelle, std::istream& ein) : quelle_(quelle) {
+        if (quelle.option == "--load")
+            return;
+        if (quelle.wert == "-") {
+            strom_ = &ein;
+            return;
+        }
+        fd_ = ::open(quelle.wert.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            oeffnen_ = errno;
+            return;
+        }
+        // A folder opens; reading it fails with its own reason.
+        kanal_ = std::make_unique<Lesekanal>(fd_);
+        datei_ = std::make_unique<std::istream>(kanal_.get());
+        strom_ = datei_.get();
+    }
+    Lastdatei(const Lastdatei&) = delete;
+    Lastdatei& operator=(const Lastdatei&) = delete;
+    ~Lastdatei() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // Opens and reads the first block; 0, or why that failed.
+    int Bereit() {
+        if (oeffnen_ != 0 || strom_ == nullptr)
+            return oeffnen_;
+        strom_->peek();
+        return Fehlernummer();
+    }
+
+    // How a message names it.
+    std::string Name() const {
+        return quelle_.wert == "-" ? std::string("die Standardeingabe")
+                                   : "die Datei \"" + quelle_.wert + "\"";
+    }
+
+    // The next load and where it stands, for a message; false at the end. wartet is called before a read
+    // that may wait for the writer of a pipe, so that what is computed so far can go out first.
+    bool Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet) {
+        if (strom_ == nullptr) {
+            if (gelesen_)
+                return false;
+            gelesen_ = true;
+            text = quelle_.wert;
+            herkunft = "--load ";
+            return true;
+        }
+        for (;;) {
+            if (strom_->rdbuf()->in_avail() <= 0)
+                wartet();
+            if (!std::getline(*strom_, text))
+                return false;
+            // Standard input is named as "-" in the messages, like a file. Skipped lines keep their
+            // numbers, so that a message names the line an editor shows.
+            ++nummer_;
+            // A byte order mark and CRs before the line ends come from Windows editors.
+            if (nummer_ == 1 && text.starts_with("\xEF\xBB\xBF"))
+                text.erase(0, 3);
+            if (text.ends_with('\r'))
+                text.pop_back();
+            if (!ZaehltNicht(text)) {
+                herkunft = quelle_.wert + ":" + std::to_string(nummer_) + ": ";
+                return true;
+            }
+        }
+    }
+
+    // Why reading failed; 0 while it has not.
+    int Fehlernummer() const { return strom_ != nullptr ? Lesefehler(*strom_) : 0; }
+
+private:
+    const Lastquelle& quelle_;
+    int oeffnen_ = 0;
+    int fd_ = -1;
+    std::unique_ptr<Lesekanal> kanal_;
+    std::unique_ptr<std::istream> datei_;
+    std::istream* strom_ = nullptr;
+    bool gelesen_ = false;
+    std::size_t nummer_ = 0;
+};
+
 } // namespace
 
 std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
@@ -538,6 +701,10 @@ std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
         if (p == bis)
             return weg;
     }
+}
+
+bool IstBildoption(std::string_view name) {
+    return name == "--png" || name == "--scale" || name == "--figure" || name == "--load-lines";
 }
 
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
@@ -556,60 +723,39 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
     }
 
-    // The typed loads in the order given, each with the name it is reported under when unreadable. Every
-    // file is read before anything is written.
-    std::vector<std::pair<std::string, std::string>> eingaben;
+    // Every file is opened and its first block read before anything is written, so that a missing or
+    // unreadable one stops the run with nothing but its message.
+    std::vector<std::unique_ptr<Lastdatei>> quellen;
     for (const Lastquelle& quelle : o->lasten) {
-        if (quelle.option == "--load") {
-            eingaben.emplace_back(quelle.wert, "--load ");
-            continue;
-        }
-        const std::string& datei = quelle.wert;
-        std::string inhalt;
-        int grund = 0;
-        if (datei == "-") {
-            inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-            grund = Lesefehler(ein);
-        } else {
-            grund = LiesDatei(datei, inhalt);
-        }
-        if (grund != 0) {
-            Melde(fehler,
-                  (datei == "-" ? std::string("die Standardeingabe") : "die Datei \"" + datei + "\"") +
-                      " lässt sich nicht lesen: " + std::strerror(grund));
+        auto q = std::make_unique<Lastdatei>(quelle, ein);
+        if (const int grund = q->Bereit(); grund != 0) {
+            Melde(fehler, q->Name() + " lässt sich nicht lesen: " + std::strerror(grund));
             return ExitFehler;
         }
-        // Standard input is named as "-" in the messages, like a file. Skipped lines keep their numbers,
-        // so that a message names the line an editor shows.
-        std::size_t nummer = 0;
-        for (std::string& zeile : Zeilenweise(inhalt)) {
-            ++nummer;
-            if (!ZaehltNicht(zeile))
-                eingaben.emplace_back(std::move(zeile), datei + ":" + std::to_string(nummer) + ": ");
-        }
+        quellen.push_back(std::move(q));
     }
 
-    // Each unreadable text is reported once, however many levels it appears in.
+    // A figure alone, of the window as it starts, asks for no rows.
+    const bool mitZeilen = o->tabelle || o->schieber || !o->lasten.empty();
+    if (mitZeilen && o->csv)
+        aus << CsvKopf;
+    // Once the output has failed, only a figure still needs the rest.
+    const auto vergebens = [&] { return !aus && !o->png; };
+
     int status = ExitOk;
     Bildauftrag bild;
-    std::vector<std::optional<double>> werte;
-    for (const auto& [getippt, herkunft] : eingaben) {
-        werte.push_back(LeseZahl(getippt, o->trenner));
-        if (werte.back()) {
-            bild.lasten.push_back(getippt);
-        } else {
-            std::string meldung = herkunft;
-            meldung.append("\"").append(getippt).append("\" ist kein Widerstand (Dezimaltrennzeichen \"");
-            Melde(fehler, meldung.append(o->trenner).append("\")"));
-            status = ExitFehler;
-        }
-    }
-
-    // One block of rows per level, each complete before the next.
-    std::vector<std::vector<Zeile>> bloecke;
-    for (const int stufe : o->stufen) {
+    // The typed texts, for the levels after the first; standard input cannot be read again.
+    Textliste getippte;
+    for (std::size_t n = 0; n < o->stufen.size() && !vergebens(); ++n) {
+        const int stufe = o->stufen[n];
         const Zellzustand zelle = ZustandDerStufe(stufe);
-        std::vector<Zeile>& zeilen = bloecke.emplace_back();
+        Tabelle tabelle;
+        const auto neu = [&](const Zeile& z) {
+            if (o->csv)
+                SchreibeCsvZeile(aus, z, o->trenner);
+            else
+                tabelle.Neu(z);
+        };
         const auto stellung = [&](int position) {
             Zeile z;
             z.stufe = stufe;
@@ -617,41 +763,61 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
             z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
             z.texte = TexteSchieber(*z.punkt, o->trenner);
             z.mpp = IstMpp(*z.punkt, zelle);
-            zeilen.push_back(z);
+            neu(z);
         };
+        const auto getippt = [&](std::string_view text, std::optional<double> R) {
+            Zeile z;
+            z.stufe = stufe;
+            z.getippt = text;
+            if (R) {
+                z.punkt = BerechneArbeitspunkt(zelle, *R);
+                z.texte = TexteEingabe(*z.punkt, z.getippt, o->trenner);
+            } else {
+                z.texte.R = FehlerText;
+            }
+            neu(z);
+        };
+
         if (o->tabelle)
             for (int position = 1; position <= Stellungen; ++position)
                 stellung(position);
         if (o->schieber)
             for (int p : Schieberweg(*o->schieber))
                 stellung(p);
-        for (std::size_t i = 0; i < eingaben.size(); ++i) {
-            Zeile z;
-            z.stufe = stufe;
-            z.getippt = eingaben[i].first;
-            if (const std::optional<double> R = werte[i]) {
-                z.punkt = BerechneArbeitspunkt(zelle, *R);
-                z.texte = TexteEingabe(*z.punkt, z.getippt, o->trenner);
-            } else {
-                z.texte.R = FehlerText;
+        if (n == 0) {
+            // The first level reads the loads as they come; each unreadable text is reported here, once.
+            for (const auto& q : quellen) {
+                std::string text;
+                std::string herkunft;
+                while (!vergebens() && q->Naechste(text, herkunft, [&] { aus.flush(); })) {
+                    const std::optional<double> R = LeseZahl(text, o->trenner);
+                    if (!R) {
+                        std::string meldung = herkunft;
+                        meldung.append("\"").append(text).append(
+                            "\" ist kein Widerstand (Dezimaltrennzeichen \"");
+                        Melde(fehler, meldung.append(o->trenner).append("\")"));
+                        status = ExitFehler;
+                    } else if (o->png) {
+                        bild.lasten.push_back(text);
+                    }
+                    if (o->stufen.size() > 1)
+                        getippte.Neu(text);
+                    getippt(text, R);
+                }
+                if (const int grund = q->Fehlernummer(); grund != 0) {
+                    Ausgegeben(aus, fehler);
+                    Melde(fehler, q->Name() + " lässt sich nicht zu Ende lesen: " + std::strerror(grund));
+                    return ExitFehler;
+                }
             }
-            zeilen.push_back(z);
+        } else {
+            getippte.FuerJeden([&](std::string_view text) { getippt(text, LeseZahl(text, o->trenner)); });
         }
-    }
-
-    // A figure alone, of the window as it starts, asks for no rows.
-    const bool mitZeilen = o->tabelle || o->schieber || !o->lasten.empty();
-    if (mitZeilen && o->csv) {
-        std::vector<Zeile> alle;
-        for (const std::vector<Zeile>& block : bloecke)
-            alle.insert(alle.end(), block.begin(), block.end());
-        SchreibeCsv(aus, alle, o->trenner);
-    } else if (mitZeilen) {
         // A table per level, each with its level's line, an empty line between them.
-        for (std::size_t i = 0; i < bloecke.size(); ++i) {
-            if (i > 0)
+        if (mitZeilen && !o->csv) {
+            if (n > 0)
                 aus << '\n';
-            SchreibeTabelle(aus, o->stufen[i], bloecke[i], o->trenner);
+            tabelle.Schreibe(aus, stufe, o->trenner);
         }
     }
     // The rows are out before the figure is drawn; a figure is made even where they could not be.
@@ -663,6 +829,8 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         bild.schieber = o->schieber;
         bild.trenner = o->trenner;
         bild.massstab = o->massstab;
+        bild.art = o->art;
+        bild.lastgeraden = o->lastgeraden;
         bild.datei = *o->png;
         if (const std::string meldung = maler(bild); !meldung.empty()) {
             Melde(fehler, meldung);

@@ -17,18 +17,27 @@ namespace solar {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFehler = 2;
 
-// What the window is to be shown doing before its diagram panel is taken as a picture.
+// The window's diagram panel, or a worksheet's characteristic with its operating points marked.
+enum class Bildart { Fenster, Kennlinie };
+
+// What a figure shows: for the window, what it is to be shown doing before its diagram panel is taken as
+// a picture; for the characteristic, the level and the loads whose points it marks.
 struct Bildauftrag {
+    Bildart art = Bildart::Fenster;
     int stufe = 0;                               // index of the illumination level, 0 to 5
     std::optional<std::pair<int, int>> schieber; // track bar from, to (positions 1 to 30), one step at a time
     std::vector<std::string> lasten;             // readable typed loads, in order, written with `trenner`
     std::string trenner;                         // decimal separator of the texts in `lasten`
-    int massstab = 1;                            // whole-number enlargement
-    std::string datei;                           // where the PNG goes
+    int massstab = 1;         // the window's panel: whole-number enlargement; the characteristic: line width
+    bool lastgeraden = false; // the characteristic: a load line through each marked point
+    std::string datei;        // where the PNG goes
 };
 
 // The positions of a sweep from one to the other, one step at a time, both ends included.
 std::vector<int> Schieberweg(std::pair<int, int> von_bis);
+
+// Whether an option name (without "=value") belongs to the figures.
+bool IstBildoption(std::string_view name);
 
 // Makes the picture and writes it; returns an error message, empty on success.
 using Bildmaler = std::function<std::string(const Bildauftrag&)>;

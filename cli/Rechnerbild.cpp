@@ -4,6 +4,7 @@
 #include "Backend.h"
 #include "Dateiersatz.h"
 #include "Fensterbild.h"
+#include "Kennlinienbild.h"
 #include "QtBackend.h"
 #include "TAnwendung.h"
 
@@ -32,13 +33,17 @@ std::string MaleBild(const Bildauftrag& auftrag) {
         platform::qt::Installiere();
         TAnwendung::SetTitle("Kennlinien einer Solarzelle");
     }
-    const TBild bild = FensterBild(auftrag, [] { QApplication::processEvents(); });
+    // The window's panel is enlarged pixel by pixel; the characteristic is drawn at its size.
+    const bool fenster = auftrag.art == Bildart::Fenster;
+    const TBild bild =
+        fenster ? FensterBild(auftrag, [] { QApplication::processEvents(); }) : KennlinienBild(auftrag);
+    const std::string datei =
+        PngDatei(bild, fenster ? auftrag.massstab : 1, BildschirmDpi * auftrag.massstab);
     if (anwendung) {
         platform::Install(nullptr);
         anwendung.reset();
     }
-    if (const std::string grund = ErsetzeDatei(auftrag.datei, PngDatei(bild, auftrag.massstab));
-        !grund.empty())
+    if (const std::string grund = ErsetzeDatei(auftrag.datei, datei); !grund.empty())
         return "das Bild \"" + auftrag.datei + "\" lässt sich nicht schreiben: " + grund;
     return {};
 }

@@ -6,6 +6,7 @@
 #include "Rechnerbild.h"
 #endif
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,19 +43,64 @@ std::string TrennerDerUmgebung() {
 
 } // namespace
 #else
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 std::string TrennerDerUmgebung() {
     return solar::DezimaltrennerDerUmgebung();
 }
 
+#ifdef SOLAR_BILDPROGRAMM
+// The figure program beside this one (in the build folder) or where the package puts it, found from this
+// program's own place, never from the environment or the arguments.
+std::string Bildprogramm() {
+    std::error_code fehler;
+    const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    if (fehler)
+        return {};
+    const std::filesystem::path ordner = selbst.parent_path();
+    for (const std::filesystem::path& kandidat :
+         {ordner / SOLAR_BILDPROGRAMM, ordner / SOLAR_BILDPROGRAMM_ORDNER / SOLAR_BILDPROGRAMM}) {
+        if (::access(kandidat.c_str(), X_OK) == 0)
+            return kandidat.lexically_normal().string();
+    }
+    return {};
+}
+#endif
+
 } // namespace
 #endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-#ifdef SOLAR_MIT_BILD
+#if defined(SOLAR_MIT_BILD)
     const solar::Bildmaler maler = solar::MaleBild;
+#elif defined(SOLAR_BILDPROGRAMM)
+    // Qt and the window's code take most of a start; they are in the figure program alone. A call that
+    // asks for a figure becomes that program, with the same arguments, before anything is read or
+    // written, so the rows and the figure come from one process as before.
+    const std::string bildprogramm = Bildprogramm();
+    if (!bildprogramm.empty() && std::any_of(argumente.begin(), argumente.end(), [](const std::string& a) {
+            return solar::IstBildoption(a.substr(0, a.find('=')));
+        })) {
+        ::execv(bildprogramm.c_str(), argv);
+        std::cerr << "solarzelle-cli: das Bildprogramm lässt sich nicht starten: " << std::strerror(errno)
+                  << '\n';
+        return solar::ExitFehler;
+    }
+    // Here only the help and the checks of the arguments ask whether figures can be made; a figure itself
+    // is always drawn by the figure program.
+    solar::Bildmaler maler;
+    if (!bildprogramm.empty())
+        maler = [](const solar::Bildauftrag&) {
+            return std::string("das Bild wird im Bildprogramm gezeichnet");
+        };
 #else
     const solar::Bildmaler maler;
 #endif

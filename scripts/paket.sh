@@ -15,7 +15,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-bash scripts/install-deps.sh file lintian desktop-file-utils appstream dpkg-dev || exit 1
+bash scripts/install-deps.sh file lintian desktop-file-utils appstream dpkg-dev binutils || exit 1
 
 schritte=()
 fehler=0
@@ -64,6 +64,7 @@ inhalt_pruefen() {
   local erwartet=(
     usr/bin/solarzelle
     usr/bin/solarzelle-cli
+    usr/libexec/solarzelle/solarzelle-cli-bild
     usr/share/applications/"$id".desktop
     usr/share/metainfo/"$id".metainfo.xml
     usr/share/doc/solarzelle/copyright
@@ -89,6 +90,24 @@ inhalt_pruefen() {
   echo "${#erwartet[@]} files, as expected"
 }
 
+# The calculator as packaged, from the unpacked tree: its numbers need no Qt library, and --png reaches
+# the figure program in the package's libexec folder, found from the calculator's own place.
+rechner_pruefen() {
+  local cli="$inhalt/usr/bin/solarzelle-cli"
+  local bild
+  bild=$(mktemp -d)
+  local status=0
+  if objdump -p "$cli" | grep -E 'NEEDED +libQt'; then
+    echo "the calculator links Qt"
+    status=1
+  fi
+  "$cli" --level 1 --load 2 --csv | grep -q '^1;;current;2;' || status=1
+  "$cli" --level 1 --sweep 30-18 --png "$bild/b.png" --scale 2 >/dev/null || status=1
+  file "$bild/b.png" | grep -q 'PNG image data, 902 x 882' || { file "$bild/b.png"; status=1; }
+  rm -rf "$bild"
+  return $status
+}
+
 installieren_pruefen() {
   local apt=(apt-get -o DPkg::Lock::Timeout=600)
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --no-install-recommends "./$paket" || {
@@ -102,6 +121,10 @@ installieren_pruefen() {
   else
     /usr/bin/solarzelle-cli --help >/dev/null || status=1
   fi
+  local bild
+  bild=$(mktemp -d)
+  /usr/bin/solarzelle-cli --png "$bild/b.png" && [ -s "$bild/b.png" ] || status=1
+  rm -rf "$bild"
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" remove -y solarzelle || status=1
   if [ -e /usr/bin/solarzelle-cli ]; then
     echo "/usr/bin/solarzelle-cli is still there after removing the package"
@@ -120,6 +143,7 @@ if [ -n "$paket" ]; then
   pruefe "desktop-file-validate: no output" desktop_pruefen
   pruefe "appstreamcli validate --pedantic --no-net" appstream_pruefen
   pruefe "dpkg-deb -c: exactly the expected files" inhalt_pruefen
+  pruefe "calculator: numbers without Qt, --png in the package" rechner_pruefen
   if [ -n "${CI:-}" ] && [ "$(id -u)" -eq 0 ]; then
     pruefe "apt install, solarzelle-cli from /usr/bin, remove" installieren_pruefen
   else

@@ -186,7 +186,7 @@ std::string Zlib(const std::string& daten) {
     return aus;
 }
 
-std::string Datei(int breite, int hoehe, const std::vector<std::uint8_t>& rgba) {
+std::string Datei(int breite, int hoehe, const std::vector<std::uint8_t>& rgba, int dpi) {
     if (breite <= 0 || hoehe <= 0 ||
         rgba.size() != static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) * 4)
         throw std::invalid_argument("PNG size does not match the pixels");
@@ -208,6 +208,16 @@ std::string Datei(int breite, int hoehe, const std::vector<std::uint8_t>& rgba) 
 
     std::string datei = "\x89PNG\r\n\x1a\n";
     Abschnitt(datei, "IHDR", kopf);
+    if (dpi > 0) {
+        // An inch is 0.0254 m exactly: dpi * 10000 / 254, rounded to the nearest whole number.
+        const auto proMeter =
+            static_cast<std::uint32_t>((static_cast<std::uint64_t>(dpi) * 10000 + 127) / 254);
+        std::string aufloesung;
+        Gross32(aufloesung, proMeter);
+        Gross32(aufloesung, proMeter);
+        aufloesung.push_back('\x01'); // the unit is the metre
+        Abschnitt(datei, "pHYs", aufloesung);
+    }
     Abschnitt(datei, "IDAT", Zlib(zeilen));
     Abschnitt(datei, "IEND", "");
     return datei;

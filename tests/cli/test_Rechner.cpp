@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include <emscripten.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -533,5 +535,71 @@ TEST(Rechner, LastenGemischtUndStufenNacheinander) {
         EXPECT_TRUE(z[i + 1].ends_with(";" + eingabe[i])) << z[i + 1];
     }
 }
+
+#ifndef __EMSCRIPTEN__
+// Reads from fd until the text holds `zeilen` line ends or `sekunden` pass; false at a timeout.
+bool WarteAufZeilen(int fd, std::string& text, std::size_t zeilen, int sekunden) {
+    for (int rest = sekunden * 10; rest > 0; --rest) {
+        if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= zeilen)
+            return true;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) {
+            char puffer[4096];
+            const ssize_t n = ::read(fd, puffer, sizeof puffer);
+            if (n <= 0)
+                return false;
+            text.append(puffer, static_cast<std::size_t>(n));
+        }
+    }
+    return false;
+}
+
+TEST(Rechner, ZeilenDurchDieLeitungNochWaehrendDerEingabe) {
+    // A script at both ends of the calculator: it writes a load and reads its row before the next.
+    int ein[2];
+    int aus[2];
+    ASSERT_EQ(::pipe(ein), 0);
+    ASSERT_EQ(::pipe(aus), 0);
+    std::vector<std::string> argv = Befehl();
+    for (const char* a : {"--loads", "-", "--csv"})
+        argv.emplace_back(a);
+    std::vector<char*> zeiger;
+    for (std::string& a : argv)
+        zeiger.push_back(a.data());
+    zeiger.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
+    posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
+    for (int fd : {ein[0], ein[1], aus[0], aus[1]})
+        posix_spawn_file_actions_addclose(&aktionen, fd);
+    pid_t pid = 0;
+    const int fehler = posix_spawnp(&pid, zeiger[0], &aktionen, nullptr, zeiger.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(ein[0]);
+    ::close(aus[1]);
+    ASSERT_EQ(fehler, 0);
+
+    std::string text;
+    std::string zeilen[] = {"1\n", "# zwischendurch\n0.5\n"};
+    bool rechtzeitig = true;
+    for (std::size_t i = 0; i < 2 && rechtzeitig; ++i) {
+        EXPECT_EQ(::write(ein[1], zeilen[i].data(), zeilen[i].size()),
+                  static_cast<ssize_t>(zeilen[i].size()));
+        // The header and one row per load so far, while the input is still open.
+        rechtzeitig = WarteAufZeilen(aus[0], text, i + 2, 60);
+        EXPECT_TRUE(rechtzeitig) << "after load " << i + 1 << " only: " << text;
+    }
+    ::close(ein[1]);
+    WarteAufZeilen(aus[0], text, 3, 60);
+    ::close(aus[0]);
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+    const std::vector<std::string> z = Zeilen(text);
+    ASSERT_EQ(z.size(), 3u) << text;
+    EXPECT_TRUE(z[1].ends_with(";1") && z[2].ends_with(";0.5")) << text;
+}
+#endif
 
 } // namespace

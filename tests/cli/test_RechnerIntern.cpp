@@ -517,7 +517,8 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
     EXPECT_EQ(ohne.aus, "");
     EXPECT_NE(ohne.fehler.find("--png gibt es in diesem Bau nicht"), std::string::npos) << ohne.fehler;
     const std::string hilfe = Rechne({"--help"}).aus;
-    EXPECT_NE(hilfe.find("Bilder (--png, --scale) gibt es in diesem Bau nicht"), std::string::npos);
+    EXPECT_NE(hilfe.find("Bilder (--png, --figure, --load-lines, --scale) gibt es in diesem Bau nicht"),
+              std::string::npos);
 
     std::vector<solar::Bildauftrag> auftraege;
     const solar::Bildmaler maler = [&](const solar::Bildauftrag& a) {
@@ -539,7 +540,28 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
     EXPECT_EQ(a.trenner, ",");
     EXPECT_EQ(a.massstab, 3);
     EXPECT_EQ(a.datei, "bild.png");
+    EXPECT_EQ(a.art, solar::Bildart::Fenster);
+    EXPECT_FALSE(a.lastgeraden);
     EXPECT_EQ(Zeilen(mit.aus).size(), 1u + 1u + 13u + 3u);
+
+    // The worksheet's characteristic takes the same loads.
+    auftraege.clear();
+    EXPECT_EQ(
+        Rechne({"--sweep", "3-1", "--load", "0.5", "--png", "k.png", "--figure=kennlinie", "--load-lines"},
+               "", maler)
+            .status,
+        0);
+    ASSERT_EQ(auftraege.size(), 1u);
+    EXPECT_EQ(auftraege[0].art, solar::Bildart::Kennlinie);
+    EXPECT_TRUE(auftraege[0].lastgeraden);
+    EXPECT_EQ(auftraege[0].lasten, (std::vector<std::string>{"0.5"}));
+    EXPECT_EQ(Rechne({"--png", "k.png", "--figure", "fenster"}, "", maler).status, 0);
+    EXPECT_EQ(auftraege.back().art, solar::Bildart::Fenster);
+    for (const char* option : {"--figure", "--load-lines"})
+        EXPECT_NE(Rechne({"--load", "1", option, "kennlinie"})
+                      .fehler.find(std::string(option) + " gibt es in diesem Bau nicht"),
+                  std::string::npos)
+            << option;
 
     const solar::Bildmaler kaputt = [](const solar::Bildauftrag&) { return std::string("kaputt"); };
     const Ergebnis fehler = Rechne({"--sweep", "1-2", "--png", "b.png"}, "", kaputt);
@@ -551,15 +573,24 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
         std::vector<std::string> argumente;
         std::string meldung;
     };
-    const Fall faelle[] = {{{"--sweep", "1-2", "--scale", "2"}, "--scale gilt nur mit --png"},
-                           {{"--sweep", "1-2", "--png", "b.png", "--scale", "9"}, "\"9\""},
-                           {{"--sweep", "1-2", "--png", "b.png", "--scale", "0"}, "\"0\""},
-                           {{"--table", "--png", "b.png"}, "--table"},
-                           {{"--sweep", "1-2", "--png", ""}, "Dateinamen"},
-                           // A figure shows one level.
-                           {{"--level", "all", "--sweep", "1-2", "--png", "b.png"}, "nicht mehrere"},
-                           {{"--level", "4,1", "--load", "1", "--png", "b.png"}, "nicht mehrere"},
-                           {{"--sweep", "1-2", "--png"}, "--png braucht einen Wert"}};
+    const Fall faelle[] = {
+        {{"--sweep", "1-2", "--scale", "2"}, "--scale gilt nur mit --png"},
+        {{"--sweep", "1-2", "--png", "b.png", "--scale", "9"}, "\"9\""},
+        {{"--sweep", "1-2", "--png", "b.png", "--scale", "0"}, "\"0\""},
+        {{"--table", "--png", "b.png"}, "--table"},
+        {{"--sweep", "1-2", "--png", ""}, "Dateinamen"},
+        // A figure shows one level.
+        {{"--level", "all", "--sweep", "1-2", "--png", "b.png"}, "nicht mehrere"},
+        {{"--level", "4,1", "--load", "1", "--png", "b.png"}, "nicht mehrere"},
+        {{"--sweep", "1-2", "--png"}, "--png braucht einen Wert"},
+        {{"--sweep", "1-2", "--figure", "kennlinie"}, "--figure gilt nur mit --png"},
+        {{"--sweep", "1-2", "--png", "b.png", "--figure", "kurve"}, "\"kurve\""},
+        {{"--sweep", "1-2", "--png", "b.png", "--load-lines"}, "nur mit --figure kennlinie"},
+        {{"--sweep", "1-2", "--png", "b.png", "--figure", "fenster", "--load-lines"},
+         "nur mit --figure kennlinie"},
+        {{"--sweep", "1-2", "--png", "b.png", "--load-lines=ja", "--figure", "kennlinie"},
+         "--load-lines nimmt keinen Wert"},
+        {{"--png", "b.png", "--figure", "kennlinie", "--figure", "kennlinie"}, "doppelt"}};
     for (const Fall& f : faelle) {
         const Ergebnis e = Rechne(f.argumente, "", maler);
         EXPECT_EQ(e.status, 2) << f.meldung;
@@ -770,3 +801,107 @@ TEST(RechnerIntern, LastenInDerReihenfolgeDerOptionen) {
 }
 
 } // namespace
+
+namespace {
+
+// Standard input as a writer at a pipe gives it: one line at a time, each only when asked for. Before
+// handing out a line it notes how many lines the output holds, so a test sees what was written while
+// the input was still open. Without an end it goes on for ever.
+class Tropfen : public std::streambuf {
+public:
+    Tropfen(std::vector<std::string> zeilen, const std::ostringstream& aus, bool endlos = false)
+        : zeilen_(std::move(zeilen)), aus_(aus), endlos_(endlos) {}
+
+    std::vector<std::size_t> ausgabeVorJederZeile;
+    std::size_t gelesen = 0;
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (!endlos_ && gelesen == zeilen_.size())
+            return traits_type::eof();
+        ausgabeVorJederZeile.push_back(Zeilen(aus_.str()).size());
+        puffer_ = zeilen_[gelesen % zeilen_.size()] + "\n";
+        ++gelesen;
+        setg(puffer_.data(), puffer_.data(), puffer_.data() + puffer_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::vector<std::string> zeilen_;
+    const std::ostringstream& aus_;
+    bool endlos_;
+    std::string puffer_;
+};
+
+// An output that takes a given number of bytes and then fails, like a disk that fills up.
+class Begrenzt : public std::streambuf {
+public:
+    explicit Begrenzt(std::size_t platz) : platz_(platz) {}
+    std::size_t geschrieben = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || geschrieben == platz_)
+            return traits_type::eof();
+        ++geschrieben;
+        return c;
+    }
+
+private:
+    std::size_t platz_;
+};
+
+} // namespace
+
+TEST(RechnerIntern, CsvZeilenKommenWaehrendDieEingabeNochLaeuft) {
+    // The first line is read before anything is written (a missing or unreadable input stops the run
+    // with nothing written); after that each row is out before the next line is read. The note makes no
+    // row. The table needs its widths and waits for the end of its level.
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::vector<std::size_t> erwartet;
+    };
+    const Fall faelle[] = {
+        {{"--loads", "-", "--csv"}, {0, 2, 2, 3}},
+        {{"--sweep", "1-2", "--loads", "-", "--csv"}, {0, 4, 4, 5}},
+        {{"--load", "9", "--loads", "-", "--csv", "--level", "2,5"}, {0, 3, 3, 4}},
+        {{"--loads", "-"}, {0, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.front() + " " + f.argumente[1] + " ... " + f.argumente.back());
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        Tropfen tropfen({"1", "# Notiz", "0,5", "7"}, aus);
+        std::istream ein(&tropfen);
+        EXPECT_EQ(solar::FuehreRechnerAus(f.argumente, ein, aus, fehler, ".", {}), 2); // "0,5"
+        EXPECT_EQ(tropfen.ausgabeVorJederZeile, f.erwartet);
+    }
+    // Both levels have every load, though standard input was read once.
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    Tropfen tropfen({"1", "2"}, aus);
+    std::istream ein(&tropfen);
+    EXPECT_EQ(solar::FuehreRechnerAus({"--loads", "-", "--csv", "--level", "2,5"}, ein, aus, fehler, ".", {}),
+              0);
+    const std::vector<std::string> z = Zeilen(aus.str());
+    ASSERT_EQ(z.size(), 5u) << aus.str();
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_TRUE(z[i].starts_with(i < 3 ? "2;;current;" : "5;;current;")) << z[i];
+    EXPECT_TRUE(z[3].ends_with(";1") && z[4].ends_with(";2")) << aus.str();
+}
+
+TEST(RechnerIntern, VolleAusgabeBeendetEndloseEingabe) {
+    // Nobody takes the rows any more: the run ends with the reason instead of reading for ever.
+    std::ostringstream egal;
+    Tropfen tropfen({"1"}, egal, true);
+    std::istream ein(&tropfen);
+    Begrenzt begrenzt(1000);
+    std::ostream aus(&begrenzt);
+    std::ostringstream fehler;
+    EXPECT_EQ(solar::FuehreRechnerAus({"--loads", "-", "--csv"}, ein, aus, fehler, ".", {}), 2);
+    EXPECT_LT(tropfen.gelesen, 1000u);
+    EXPECT_EQ(begrenzt.geschrieben, 1000u);
+    EXPECT_EQ(fehler.str(), "solarzelle-cli: die Ausgabe lässt sich nicht schreiben\n");
+}
