@@ -23,7 +23,7 @@ TEST_F(Schieberbild, Von30Bis18PerTastatur) {
     ASSERT_EQ(Felder()[0], "1");
     ASSERT_NE(Bild(), leer);
 
-    const std::string png = solar::PngDatei(form->Panel_Graph->Image(), 1);
+    const std::string png = solar::PngDatei(form->Panel_Graph->Image(), 1, solar::BildschirmDpi);
     std::ofstream datei(SOLAR_FENSTERBILD, std::ios::binary | std::ios::trunc);
     datei.write(png.data(), static_cast<std::streamsize>(png.size()));
     datei.close();
