@@ -1,49 +1,76 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests in stages, each under one heading line
-# "==== test.sh [n/8] ...": the normal build; the static analysis of the program's own code with
-# clang-tidy (scripts/tidy.sh, on the normal build's command lines); the robustness runs (all tests again
-# with the address, undefined-behaviour and leak checks, and a bounded fuzz run); the tests of the normal
-# build; the checks of the Debian package (scripts/paket.sh); the cross builds for ARM64 and WebAssembly
-# with their tests and the byte-for-byte comparison of the three calculators (scripts/cross.sh); the
-# browser edition and its tests in headless chromium and firefox, with an accessibility check
-# (scripts/webtest.sh). It stops at the first stage that fails. Its last line is the verdict over all
-# stages; each summary above it covers its stage only.
+# "==== test.sh [n/8] ... (at the time since the start)": the normal build; the tests of the normal
+# build; the static analysis of the program's own code with clang-tidy (scripts/tidy.sh, on the normal
+# build's command lines); the robustness runs (all tests again with the address, undefined-behaviour and
+# leak checks, and a bounded fuzz run); the checks of the Debian package (scripts/paket.sh); the cross
+# builds for ARM64 and WebAssembly with their tests and the byte-for-byte comparison of the three
+# calculators (scripts/cross.sh); the browser edition and its tests in headless chromium and firefox,
+# with an accessibility check (scripts/webtest.sh). It stops at the first stage that fails. At the end
+# it lists each stage's time and the total; its last line is the verdict over all stages; each summary
+# above it covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stufen=8
 nummer=0
 stufe=""
+beginn=$(date +%s)
+stufenbeginn=$beginn
+zeiten=()
+dauer() {
+  printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
+}
+# Closes the running stage with its time.
+schliesse() {
+  [ "$nummer" -eq 0 ] && return
+  local jetzt
+  jetzt=$(date +%s)
+  zeiten+=("$(printf '[%d/%d] %-78s %s' "$nummer" "$stufen" "$stufe" "$(dauer $((jetzt - stufenbeginn)))")")
+  stufenbeginn=$jetzt
+}
 beginne() {
+  schliesse
   nummer=$((nummer + 1))
   stufe=$1
-  printf '\n==== test.sh [%d/%d] %s\n' "$nummer" "$stufen" "$stufe"
+  printf '\n==== test.sh [%d/%d] %s (at %s)\n' "$nummer" "$stufen" "$stufe" "$(dauer $(($(date +%s) - beginn)))"
+}
+zeitenliste() {
+  printf '\n==== test.sh: stage times\n'
+  printf '%s\n' "${zeiten[@]}"
+  printf 'total %s\n' "$(dauer $(($(date +%s) - beginn)))"
 }
 urteil() {
   local status=$?
   if [ $status -ne 0 ]; then
+    schliesse
+    zeitenliste
     printf '\n==== test.sh: FAILED in stage %d/%d, %s (exit status %d)\n' "$nummer" "$stufen" "$stufe" $status
   fi
 }
 trap urteil EXIT
 
+# The plain tests come right after the build, so that a plain failure is reported first; the slower
+# checks follow.
 beginne "packages and the normal build (build/)"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
+beginne "tests of the normal build (build/)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -LE long
 beginne "static analysis: clang-tidy over the program's own code (scripts/tidy.sh)"
 bash scripts/tidy.sh build
 beginne "sanitizers: all tests with the address, undefined-behaviour and leak checks (build-asan/)"
 bash scripts/sanitizer.sh
 beginne "fuzzing: reading typed loads and the number display (build-fuzz/)"
 bash scripts/fuzz.sh
-beginne "tests of the normal build (build/)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -LE long
 beginne "package checks: the Debian package of the normal build (scripts/paket.sh)"
 bash scripts/paket.sh build
 beginne "cross builds: ARM64 and WebAssembly, and the calculators compared (scripts/cross.sh)"
 bash scripts/cross.sh
 beginne "browser edition: the page (build-web/) and its tests in headless chromium and firefox (scripts/webtest.sh)"
 bash scripts/webtest.sh
+schliesse
+zeitenliste
 printf '\n==== test.sh: all %d stages passed\n' "$stufen"
