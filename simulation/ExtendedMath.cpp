@@ -6,6 +6,7 @@
 // true value minus computed value.
 
 #include "Extended.h"
+#include "ExtendedTafeln.h"
 #include "Mehrlimb.h"
 
 #include <algorithm>
@@ -17,9 +18,63 @@
 namespace solar {
 
 using breit::U128;
-using mehrlimb::Ganz;
-using mehrlimb::Naeherung;
 using mehrlimb::Zerlegung;
+using tafeln::Drei;
+
+// ---------------------------------------------------------------------------------------------------
+// Tables, compiled in: the generated values of ExtendedTafeln.cpp's definitions
+
+namespace tafeln {
+
+#include "Tafelwerte.inc"
+
+const ExpTafel& ExpTafeln() {
+    return ExpWerte;
+}
+
+const Expm1Tafel& Expm1Tafeln() {
+    return Expm1Werte;
+}
+
+const LogTafel& LogTafeln() {
+    return LogWerte;
+}
+
+const AtanTafel& AtanTafeln() {
+    return AtanWerte;
+}
+
+const SinCosTafel& SinCosTafeln() {
+    return SinCosWerte;
+}
+
+const ZweiDurchPiTafel& ZweiDurchPiKlein() {
+    static constexpr ZweiDurchPiTafel t{ZweiDurchPiKleinBits, ZweiDurchPiKleinWerte};
+    return t;
+}
+
+// Only arguments beyond 2^829 need it: computed when the first comes, not 2 KiB more in the program.
+const ZweiDurchPiTafel& ZweiDurchPiGross() {
+    static const std::vector<std::uint64_t> g = BerechneZweiDurchPi(ZweiDurchPiGrossBits);
+    static const ZweiDurchPiTafel t{ZweiDurchPiGrossBits, g};
+    return t;
+}
+
+} // namespace tafeln
+
+using tafeln::AtanTafel;
+using tafeln::AtanTafeln;
+using tafeln::Expm1Tafeln;
+using tafeln::ExpTafel;
+using tafeln::ExpTafeln;
+using tafeln::LogTafel;
+using tafeln::LogTafeln;
+using tafeln::SinCosTafel;
+using tafeln::SinCosTafeln;
+using tafeln::ZweiDurchPiGross;
+using tafeln::ZweiDurchPiKlein;
+using tafeln::ZweiDurchPiKleinBits;
+using tafeln::ZweiDurchPiTafel;
 
 namespace {
 
@@ -34,11 +89,6 @@ inline U128 MalHoch(U128 a, U128 b) {
     const std::uint64_t bl = breit::Tief(b);
     return breit::Mal(ah, bh) + breit::Hoch(breit::Mal(ah, bl)) + breit::Hoch(breit::Mal(al, bh));
 }
-
-// 192 bits, least significant limb first, arithmetic modulo 2^192.
-struct Drei {
-    std::uint64_t g[3] = {0, 0, 0};
-};
 
 inline Drei Plus(Drei a, Drei b) {
     Drei s;
@@ -163,202 +213,6 @@ std::optional<Extended> Entscheide(bool negativ, std::int64_t e, U128 m, std::ui
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Tables, from the multi-limb path at first use
-
-constexpr std::int64_t TafelBits = 256;
-
-// A lower bound of the true value times 2^ziel, less than 1 + 2^-(TafelBits - ziel - 3) below it.
-Ganz Unten(const Naeherung& n, std::int64_t ziel) {
-    return (n.wert - Ganz(n.fehler)) >> (TafelBits - ziel);
-}
-
-U128 Als128(const Ganz& g) {
-    return g.Bits128(0);
-}
-
-Drei Als192(const Ganz& g) {
-    return {{g.Glied(0), g.Glied(1), g.Glied(2)}};
-}
-
-// floor(2^p / q).
-U128 Bruch(std::int64_t p, const Ganz& q) {
-    return Als128(Teile(Ganz::Zweihoch(p), q));
-}
-
-Ganz Fakultaet(std::uint64_t n) {
-    Ganz f(1);
-    for (std::uint64_t i = 2; i <= n; ++i)
-        f = MalKlein(f, i);
-    return f;
-}
-
-Ganz Ln2Tafel() {
-    return mehrlimb::Ln2(TafelBits).wert;
-}
-
-// exp(x) = 2^k 2^(j1/128) 2^(j2/2^14) exp(r), 0 <= r < ln2 / 2^14.
-struct ExpTafel {
-    U128 t1[128];        // 2^(j/128) 2^127, within [0, 2) below
-    U128 d2[128];        // (2^(j/2^14) - 1) 2^128, within [0, 2) below
-    Drei ln2;            // ln2 2^190, floor
-    std::uint64_t log2e; // about 2^63 / ln2, for a first guess only
-    U128 a[8];           // 2^-14(k-1) / k! times 2^128, floor, k = 2..7
-};
-
-ExpTafel BerechneExpTafel() {
-    ExpTafel t{};
-    const Ganz l = Ln2Tafel(); // error at most 2
-    for (std::uint64_t j = 0; j < 128; ++j) {
-        if (j == 0) {
-            t.t1[0] = Eins << 127;
-            t.d2[0] = 0;
-            continue;
-        }
-        // j ln2 / 128 off by less than 3, exp' < 2: 3 + 2 * 3
-        Naeherung e = mehrlimb::ExpKern(MalKlein(l, j) >> 7, TafelBits);
-        e.fehler += 6;
-        t.t1[j] = Als128(Unten(e, 127));
-        Naeherung d = mehrlimb::ExpKern(MalKlein(l, j) >> 14, TafelBits);
-        d.fehler += 4;
-        d.wert = d.wert - Ganz::Zweihoch(TafelBits);
-        t.d2[j] = Als128(Unten(d, 128));
-    }
-    t.ln2 = Als192((l - Ganz(2)) >> (TafelBits - 190));
-    t.log2e = Teile(Ganz::Zweihoch(TafelBits + 63), l).Glied(0);
-    for (std::uint64_t k = 2; k <= 7; ++k)
-        t.a[k] = Bruch(128 - 14 * static_cast<std::int64_t>(k - 1), Fakultaet(k));
-    return t;
-}
-
-const ExpTafel& ExpTafeln() {
-    static const ExpTafel t = BerechneExpTafel();
-    return t;
-}
-
-// log y = e ln2 - log c1 - log c2 + log1p(z2), y c1 c2 = 1 + z2 with 0 <= z2 < 2^-14.
-struct LogTafel {
-    std::uint64_t c1[128]; // ceil(2^70 / (128 + i)): c1 2^-63 >= 1 / (1 + i/128)
-    Drei l1[128];          // -log(c1 2^-63) 2^176, within [0, 2) below
-    std::uint64_t c2[129]; // ceil(2^77 / (2^14 + i))
-    Drei l2[129];
-    Drei ln2;   // ln2 2^176, floor
-    U128 b[10]; // 2^-14(k-1) / k times 2^128, floor, k = 2..9
-};
-
-LogTafel BerechneLogTafel() {
-    LogTafel t{};
-    const auto eintrag = [](std::uint64_t c) {
-        // c 2^-63 in (1/2, 1]: log c off by at most 3
-        if (c == Halb)
-            return Drei{};
-        const Naeherung n = mehrlimb::LogKern(Ganz(c) << (TafelBits - 63), TafelBits);
-        return Als192(Unten({-n.wert, n.fehler}, 176));
-    };
-    for (std::uint64_t i = 0; i < 128; ++i) {
-        const Ganz c = Teile(Ganz::Zweihoch(70) + Ganz(127 + i), Ganz(128 + i));
-        t.c1[i] = c.Glied(0);
-        t.l1[i] = eintrag(t.c1[i]);
-    }
-    for (std::uint64_t i = 0; i < 129; ++i) {
-        const Ganz c = Teile(Ganz::Zweihoch(77) + Ganz(16383 + i), Ganz(16384 + i));
-        t.c2[i] = c.Glied(0);
-        t.l2[i] = eintrag(t.c2[i]);
-    }
-    t.ln2 = Als192((Ln2Tafel() - Ganz(2)) >> (TafelBits - 176));
-    for (std::uint64_t k = 2; k <= 9; ++k)
-        t.b[k] = Bruch(128 - 14 * static_cast<std::int64_t>(k - 1), Ganz(k));
-    return t;
-}
-
-const LogTafel& LogTafeln() {
-    static const LogTafel t = BerechneLogTafel();
-    return t;
-}
-
-struct AtanTafel {
-    U128 a[65];   // atan(i/64) 2^128, within [0, 2) below
-    U128 pihalbe; // pi/2 2^127, floor
-    U128 c[9];    // 2^-13k / (2k + 1) times 2^128, floor, k = 1..8
-};
-
-U128 PiHalbe() {
-    // pi 2^128 / 4, error of pi at most 2
-    return Als128((mehrlimb::Pi(128).wert - Ganz(2)) >> 2);
-}
-
-AtanTafel BerechneAtanTafel() {
-    AtanTafel t{};
-    t.a[0] = 0;
-    for (std::uint64_t i = 1; i <= 64; ++i)
-        t.a[i] = Als128(Unten(mehrlimb::AtanKern(Ganz(i) << (TafelBits - 6), TafelBits), 128));
-    t.pihalbe = PiHalbe();
-    for (std::uint64_t k = 1; k <= 8; ++k)
-        t.c[k] = Bruch(128 - 13 * static_cast<std::int64_t>(k), Ganz(2 * k + 1));
-    return t;
-}
-
-const AtanTafel& AtanTafeln() {
-    static const AtanTafel t = BerechneAtanTafel();
-    return t;
-}
-
-struct SinCosTafel {
-    U128 s[52];   // sin(j/64) 2^128, within [0, 2) below
-    U128 c[52];   // cos(j/64) 2^128, likewise (j >= 1)
-    U128 pihalbe; // pi/2 2^127, floor
-    U128 sk[7];   // 2^-13k / (2k + 1)! times 2^128, floor, k = 1..6
-    U128 ck[7];   // 2^-13k / (2k)! times 2^128, floor, k = 1..6
-};
-
-SinCosTafel BerechneSinCosTafel() {
-    SinCosTafel t{};
-    for (std::uint64_t j = 1; j < 52; ++j) {
-        Naeherung s;
-        Naeherung c;
-        mehrlimb::SinCosKern(Ganz(j) << (TafelBits - 6), TafelBits, s, c);
-        t.s[j] = Als128(Unten(s, 128));
-        t.c[j] = Als128(Unten(c, 128));
-    }
-    t.pihalbe = PiHalbe();
-    for (std::uint64_t k = 1; k <= 6; ++k) {
-        t.sk[k] = Bruch(128 - 13 * static_cast<std::int64_t>(k), Fakultaet(2 * k + 1));
-        t.ck[k] = Bruch(128 - 13 * static_cast<std::int64_t>(k), Fakultaet(2 * k));
-    }
-    return t;
-}
-
-const SinCosTafel& SinCosTafeln() {
-    static const SinCosTafel t = BerechneSinCosTafel();
-    return t;
-}
-
-// floor(2/pi 2^b) less something in [0, 4), limbs least significant first. The small table serves
-// arguments below 2^829, which is all the program itself asks for; the large one every extended value.
-struct ZweiDurchPiTafel {
-    std::int64_t b;
-    std::vector<std::uint64_t> g;
-};
-
-ZweiDurchPiTafel BerechneZweiDurchPi(std::int64_t b) {
-    const Naeherung n = mehrlimb::ZweiDurchPi(b);
-    const Ganz u = n.wert - Ganz(n.fehler);
-    ZweiDurchPiTafel t{b, std::vector<std::uint64_t>(static_cast<std::size_t>(b / 64))};
-    for (std::size_t i = 0; i < t.g.size(); ++i)
-        t.g[i] = u.Glied(i);
-    return t;
-}
-
-const ZweiDurchPiTafel& ZweiDurchPiKlein() {
-    static const ZweiDurchPiTafel t = BerechneZweiDurchPi(1024);
-    return t;
-}
-
-const ZweiDurchPiTafel& ZweiDurchPiGross() {
-    static const ZweiDurchPiTafel t = BerechneZweiDurchPi(std::int64_t{64} * 262);
-    return t;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Shared pieces
 
 // y 2^-128 with 0 <= 2^128/d - y < 40, for d = D 2^-127 in [1, 2): Newton's step from a 64-bit guess.
@@ -462,15 +316,9 @@ std::optional<Extended> Expm1Schnell(const Zerlegung& z) {
         // |x| < 2^-5: expm1(x) = x (1 + S), S = sum_(k=1..15) x^k / (k+1)!, in xi = |x| 2^5 (exact).
         // The Horner sums are off by less than 4 per step, so S by less than 63 (either sign for
         // negative x); the terms left out are below 2^-128.3 of the result.
-        static const auto a = [] {
-            std::vector<U128> c(16);
-            for (std::uint64_t k = 1; k <= 15; ++k)
-                c[k] = Bruch(128 - 5 * static_cast<std::int64_t>(k), Fakultaet(k + 1));
-            return c;
-        }();
         const U128 xi = static_cast<U128>(z.m) << (z.e + 70);
         const U128 xn = static_cast<U128>(z.m) << 64;
-        const U128 s = Horner<1, 15>(xi, a.data(), z.negativ);
+        const U128 s = Horner<1, 15>(xi, Expm1Tafeln().a, z.negativ);
         if (!z.negativ) // x (1 + S) halved, so that it fits: dev in [0, 35]
             return Entscheide(false, z.e - 126, (xn >> 1) + (MalHoch(xn, s) >> 1), 1, 35);
         return Entscheide(true, z.e - 127, xn - MalHoch(xn, s), 67, 67);
@@ -745,7 +593,7 @@ bool Reduziere(const Zerlegung& z, Rest& rest) {
     // Payne and Hanek: 2/pi |x| modulo 4 from the bits of 2/pi that matter, times 2^190. The binary
     // point of m * T lies at bit s; limbs of T from j0 on leave an error below one unit, T's own below a
     // quarter (s >= 258): dev in [0, 2.25).
-    const ZweiDurchPiTafel& t = z.e <= 1024 - 195 ? ZweiDurchPiKlein() : ZweiDurchPiGross();
+    const ZweiDurchPiTafel& t = z.e <= ZweiDurchPiKleinBits - 195 ? ZweiDurchPiKlein() : ZweiDurchPiGross();
     const std::int64_t s = t.b + 63 - z.e;
     const std::int64_t j0 = s >= 254 + 64 ? (s - 254) / 64 : 0;
     const std::int64_t j1 = std::min<std::int64_t>((s + 2 + 63) / 64, static_cast<std::int64_t>(t.g.size()));
