@@ -218,6 +218,11 @@ TEST_F(RechnerBild, MassstabVergroessertOhneGlaettung) {
     ASSERT_EQ(drei.size(), eins.size() * 3);
     EXPECT_TRUE(
         GleichePixel(drei, eins.scaled(eins.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // Both print at the window's size: 96 and 288 pixels to the inch, stored per metre.
+    EXPECT_EQ(eins.dotsPerMeterX(), 3780);
+    EXPECT_EQ(eins.dotsPerMeterY(), 3780);
+    EXPECT_EQ(drei.dotsPerMeterX(), 11339);
+    EXPECT_EQ(drei.dotsPerMeterY(), 11339);
 }
 
 TEST_F(RechnerBild, GetippteLastenInJedemTrenner) {
