@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a toolkit provides beneath the window code: one small interface per thing the window needs,
-// implemented once per backend folder beside the core (qt/ and web/). The core's controls own their
-// peers and call them; a peer calls back into its control through the control's entry points for
-// user input. Everything of a panel's pixels except the glyphs of text comes from the core.
+// implemented once per backend folder beside the core (platform/qt/, platform/web/, and any new one).
+// The core's controls own their peers and call them; a peer calls back into its control through the
+// control's entry points for user input. Everything of a panel's pixels except the glyphs of text comes
+// from the core.
+//
+// A new backend platform/<name>/ provides (docs/DESIGN.md, "Adding a backend", says more):
+//   - a peer class for each interface below, and a TextRenderer;
+//   - an Integration making them, installed with platform::Install by a function of its own;
+//   - platform::Starte from Start.h: toolkit set-up, main window, event loop;
+//   - in its CMakeLists.txt a library platform_<name> linking platform_core, and the functions
+//     platform_add_pictures(target files...) and platform_add_program(target [ICON svg]).
 
 #include "Farben.h"
 #include "Geometrie.h"
