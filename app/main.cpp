@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     platform::Programm programm;
-    programm.titel = "Kennlinien einer Solarzelle";
+    programm.titel = SOLAR_TITEL;
     programm.version = SOLAR_VERSION;
     programm.hauptfenster = [] { return std::make_unique<TForm_Main>(); };
     return platform::Starte(argc, argv, programm);

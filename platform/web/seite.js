@@ -587,7 +587,8 @@ mergeInto(LibraryManager.library, {
     var m = window.solarMessung;
     m.zeichnungen += 1;
     m.letzteZeichnung = jetzt;
-    if (e.haupt.id === 'Panel_Graph' && !m.erstesDiagramm) {
+    // The diagram is the panel the program names for screen readers; the others are background.
+    if (e.leinwand.getAttribute('role') === 'img' && !m.erstesDiagramm) {
       m.erstesDiagramm = jetzt;
       performance.mark('solar-erstes-diagramm');
     }
