@@ -7,10 +7,8 @@
 #include "Kennlinienbild.h"
 #include "Lasttabelle.h"
 #include "MyKoordinatensystem.h"
-#include "QtBackend.h"
 #include "Rechner.h"
 #include "Rechnerbild.h"
-#include "TAnwendung.h"
 #include "TCanvas.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -411,12 +409,3 @@ TEST(Kennlinienbild, RechnerSchreibtDieKennlinie) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication anwendung(argc, argv);
-    platform::qt::Installiere();
-    TAnwendung::SetTitle("Kennlinien einer Solarzelle");
-    return RUN_ALL_TESTS();
-}

@@ -2,12 +2,9 @@
 // The calculator's figures: the same pixels as the window's panel.
 
 #include "Dateiersatz.h"
-#include "QtBackend.h"
 #include "Rechner.h"
 #include "Rechnerbild.h"
-#include "TAnwendung.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -322,12 +319,3 @@ TEST_F(RechnerBild, AltesBildBleibtBisDasNeueGanzIst) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication anwendung(argc, argv);
-    platform::qt::Installiere();
-    TAnwendung::SetTitle("Kennlinien einer Solarzelle");
-    return RUN_ALL_TESTS();
-}
