@@ -5,17 +5,21 @@
 #
 #   bash scripts/web.sh              build and serve (Ctrl+C ends the server)
 #   bash scripts/web.sh --no-serve   build only
+#   bash scripts/web.sh --test-page  also build the browser tests' page (build-webtest/)
 #
 # build-web/solarzelle.html is the whole program in one file: it works from any web server and when
-# opened from disk. build-web/index.html only leads to it.
+# opened from disk. build-web/index.html only leads to it. build-webtest/solarzelle_test.html is the
+# same program with the tests' hooks, linked from the same objects; it never goes into build-web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dienen=1
+testseite=0
 for a in "$@"; do
   case "$a" in
     --no-serve) dienen=0 ;;
-    -h|--help) sed -n '3,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --test-page) testseite=1 ;;
+    -h|--help) sed -n '3,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option $a (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -32,7 +36,9 @@ jobs=$(nproc)
 emcmake cmake -S . -B build-seite -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DSOLAR_BACKEND=web -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $(pwd)/scripts/wasm-kompat.h" >/dev/null
-cmake --build build-seite -j "$jobs" --target solarzelle
+ziele=solarzelle
+[ $testseite -eq 1 ] && ziele="solarzelle solarzelle_test"
+cmake --build build-seite -j "$jobs" --target $ziele
 
 rm -rf build-web
 mkdir -p build-web
@@ -45,6 +51,12 @@ cat > build-web/index.html <<'SEITE'
 SEITE
 groesse=$(du -sb build-web | cut -f1)
 echo "web.sh: build-web/ holds $(ls build-web | tr '\n' ' ')($groesse bytes)"
+if [ $testseite -eq 1 ]; then
+  rm -rf build-webtest
+  mkdir -p build-webtest
+  cp build-seite/app/solarzelle_test.html build-webtest/solarzelle_test.html
+  echo "web.sh: the tests' page is build-webtest/solarzelle_test.html"
+fi
 
 if [ $dienen -eq 1 ]; then
   echo "web.sh: serving http://127.0.0.1:8080/ (Ctrl+C ends)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser tests: builds the page (scripts/web.sh --no-serve), lets the desktop window write what it
-# shows after the tests' sequences (build/tests/app/browservergleich, from the normal build in build/),
-# installs the pinned browser drivers and axe-core (npm ci in tests/web) and runs the tests headless in
-# Debian's chromium (playwright-core) and Debian's Firefox ESR (puppeteer-core over WebDriver BiDi).
+# The browser tests: builds the page and the tests' page with their hooks (scripts/web.sh --no-serve
+# --test-page), lets the desktop window write what it shows after the tests' sequences
+# (build/tests/app/browservergleich, from the normal build in build/), installs the pinned browser
+# drivers and axe-core (npm ci in tests/web) and runs the tests headless in Debian's chromium
+# (playwright-core) and Debian's Firefox ESR (puppeteer-core over WebDriver BiDi).
 # Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ bash scripts/install-deps.sh chromium firefox-esr fonts-liberation
 # A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
 command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
 command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
-bash scripts/web.sh --no-serve
+bash scripts/web.sh --no-serve --test-page
 if [ ! -x build/tests/app/browservergleich ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build --target browservergleich

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The page side's functions (seite.js), as C++ sees them.
+// The page side's functions (seite.js), as C++ sees them, and the numbers both sides share.
 
 #include <cstdint>
 
@@ -53,6 +53,33 @@ void solar_seite_bereit();
 }
 
 namespace platform::web {
+
+// The kinds of element the page makes. The build writes both enums into seite.js as Seite.FORM,
+// Seite.MAUS_AB, …, so the page cannot number them otherwise.
+enum class Art {
+    Form = 0,
+    Panel = 1,
+    Tabs = 2,
+    Schieber = 3,
+    Radio = 4,
+    Edit = 5,
+    Knopf = 6,
+    Gruppe = 7,
+    Text = 8
+};
+
+// The kinds of input the page reports.
+enum class Eingabe {
+    Aenderung = 1,
+    Klick = 2,
+    Doppelklick = 3,
+    MausAb = 4,
+    MausAuf = 5,
+    MausZug = 6,
+    Geschlossen = 7,
+    Eingabetaste = 8,
+    Escape = 9
+};
 
 // RGBA bytes, as the page's images take them, of 0xAARRGGBB pixels.
 inline void AlsRgba(const std::uint32_t* argb, std::uint8_t* rgba, std::size_t n) {

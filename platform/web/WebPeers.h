@@ -4,6 +4,7 @@
 // through that number, so an element that outlives its peer reports nothing.
 
 #include "Backend.h"
+#include "Seite.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,32 +13,6 @@ class TWinControl;
 class TPanel;
 
 namespace platform::web {
-
-// The kinds of element the page makes (the same numbers as in seite.js).
-enum class Art {
-    Form = 0,
-    Panel = 1,
-    Tabs = 2,
-    Schieber = 3,
-    Radio = 4,
-    Edit = 5,
-    Knopf = 6,
-    Gruppe = 7,
-    Text = 8
-};
-
-// The kinds of input the page reports.
-enum class Eingabe {
-    Aenderung = 1,
-    Klick = 2,
-    Doppelklick = 3,
-    MausAb = 4,
-    MausAuf = 5,
-    MausZug = 6,
-    Geschlossen = 7,
-    Eingabetaste = 8,
-    Escape = 9
-};
 
 class WebPeer {
 public:

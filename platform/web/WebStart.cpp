@@ -3,14 +3,12 @@
 #include "Seite.h"
 #include "Start.h"
 #include "TAnwendung.h"
-#include "TPanel.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 
 #include <emscripten/emscripten.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace platform {
 
@@ -76,17 +74,6 @@ EMSCRIPTEN_KEEPALIVE void solar_beende() {
 EMSCRIPTEN_KEEPALIVE void solar_neustart() {
     if (!platform::Hauptfenster())
         platform::Oeffne();
-}
-
-EMSCRIPTEN_KEEPALIVE void solar_testfehler() {
-    TAnwendung::Ausfuehren([] { throw std::runtime_error("Testfehler"); });
-}
-
-EMSCRIPTEN_KEEPALIVE void solar_ohne_schrift(int ja) {
-    platform::web::SchriftWeglassen(ja != 0);
-    for (WebPeer* p : WebPeer::Alle())
-        if (auto* panel = dynamic_cast<TPanel*>(&p->Control()))
-            panel->Invalidate();
 }
 
 } // extern "C"

@@ -18,11 +18,9 @@ mergeInto(LibraryManager.library, {
     echtesVollbild: false,
     ansageUhr: 0,
 
-    // Kinds of element, as WebPeers.h numbers them.
-    FORM: 0, PANEL: 1, TABS: 2, SCHIEBER: 3, RADIO: 4, EDIT: 5, KNOPF: 6, GRUPPE: 7, TEXT: 8,
-    // Kinds of input.
-    AENDERUNG: 1, KLICK: 2, DOPPELKLICK: 3, MAUS_AB: 4, MAUS_AUF: 5, MAUS_ZUG: 6, GESCHLOSSEN: 7, EINGABETASTE: 8,
-    ESCAPE: 9,
+    // Kinds of element and of input (FORM, PANEL, …, AENDERUNG, KLICK, …): the build writes them here from
+    // the enums Art and Eingabe of Seite.h.
+    /* @KONSTANTEN@ */
 
     melde: function(id, art, a, b, c) {
       Module['_solar_ereignis'](id, art, a || 0, b || 0, c || 0);
@@ -583,15 +581,6 @@ mergeInto(LibraryManager.library, {
       return;
     var daten = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, breite * hoehe * 4), breite, hoehe);
     e.leinwand.getContext('2d').putImageData(daten, 0, 0, x, y, b, h);
-    var jetzt = performance.now();
-    var m = window.solarMessung;
-    m.zeichnungen += 1;
-    m.letzteZeichnung = jetzt;
-    // The diagram is the panel the program names for screen readers; the others are background.
-    if (e.leinwand.getAttribute('role') === 'img' && !m.erstesDiagramm) {
-      m.erstesDiagramm = jetzt;
-      performance.mark('solar-erstes-diagramm');
-    }
   },
 
   // What a screen reader calls an element (wer 0) or says of it at more length (wer 1).
@@ -942,7 +931,6 @@ mergeInto(LibraryManager.library, {
   solar_seite_bereit__deps: ['$Seite'],
   solar_seite_bereit: function() {
     performance.mark('solar-programmstart');
-    window.solarMessung = {zeichnungen: 0, letzteZeichnung: 0, erstesDiagramm: 0};
     window.addEventListener('resize', Seite.skaliere);
     document.addEventListener('fullscreenchange', function() {
       if (document.fullscreenElement)
@@ -986,9 +974,5 @@ mergeInto(LibraryManager.library, {
     document.querySelector('#beendet button').addEventListener('click', function() {
       Module['_solar_neustart']();
     });
-    // Test hooks: an error in a handler, and the labels' glyphs left out.
-    Module['solarTestFehler'] = function() { Module['_solar_testfehler'](); };
-    Module['solarOhneSchrift'] = function(ja) { Module['_solar_ohne_schrift'](ja ? 1 : 0); };
-    window.solarModul = Module;
   },
 });

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same page in Debian's Firefox ESR, driven over WebDriver BiDi by puppeteer-core: the launcher and
-// the helpers the Firefox tests share. The page comes from starteServer() in seite.mjs; felder() and
-// gezeichnet() there serve puppeteer's pages as well.
+// the helpers the Firefox tests share. The page comes from starteServer() in seite.mjs; felder(),
+// gezeichnet() and the measuring script there serve puppeteer's pages as well.
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
-import { gezeichnet } from './seite.mjs';
+import { gezeichnet, messung } from './seite.mjs';
 
 // Firefox's first start in a fresh profile takes several seconds, much longer on a busy machine.
 export const geduld = 180_000;
@@ -42,6 +42,7 @@ export async function oeffneFx(browser, adresse) {
       page.fremdeAnfragen.push(url);
   });
   await page.setViewport({ width: 800, height: 720 });
+  await page.evaluateOnNewDocument(messung);
   await page.goto(adresse);
   await page.waitForFunction(() => window.solarMessung && window.solarMessung.erstesDiagramm > 0);
   return page;

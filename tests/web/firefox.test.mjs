@@ -11,6 +11,7 @@ import { pruefeZugang, zeilen, zustaende } from './zugang.mjs';
 
 let server, adresse, firefox;
 const seite = () => adresse + 'solarzelle.html';
+const testSeite = () => adresse + 'solarzelle_test.html';
 const lange = { timeout: geduld };
 
 before(async () => {
@@ -32,10 +33,10 @@ after(async () => {
   }
 }, lange);
 
-// Opens a page, runs the body and closes the page, whether the body passed or not; the console must
-// have stayed quiet.
-async function mitSeite(rumpf) {
-  const page = await oeffneFx(firefox, seite());
+// Opens the page (or the one given), runs the body and closes the page, whether the body passed or not;
+// the console must have stayed quiet.
+async function mitSeite(rumpf, wo = seite()) {
+  const page = await oeffneFx(firefox, wo);
   let fehler = null;
   try {
     await rumpf(page);
@@ -231,12 +232,12 @@ test('a polite live region announces each new operating point once the keys have
   }
 }));
 
-for (const [name, hin, istDa] of zustaende) {
+for (const [name, hin, istDa, mitHaken] of zustaende) {
   test(`no serious or critical accessibility finding in Firefox ${name}`, lange, () => mitSeite(async (page) => {
     await hin(page);
     assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
     assert.deepEqual(zeilen(await pruefeZugang(page)), []);
-  }));
+  }, mitHaken ? testSeite() : seite()));
 }
 
 test('Firefox: time from navigation to the first diagram (printed, not asserted)', lange, async () => {

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: Debian's chromium driven by playwright-core, the page served by a small
 // static server of the test's own, the desktop's reference (written by build/tests/app/browservergleich),
-// and helpers that act through the page's real controls.
+// the measuring script put into every page, and helpers that act through the page's real controls.
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFileSync, existsSync } from 'node:fs';
-import { join, resolve, dirname } from 'node:path';
+import { join, resolve, dirname, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 
 const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const seitenOrdner = resolve(process.env.SOLAR_WEB_DIR ?? join(wurzel, 'build-web'));
+// The page with the tests' hooks (solarzelle_test.html, from scripts/web.sh --test-page), kept out of
+// build-web/, which is what gets published.
+export const testOrdner = resolve(process.env.SOLAR_WEBTEST_DIR ?? join(wurzel, 'build-webtest'));
 export const referenzOrdner = resolve(process.env.SOLAR_REFERENZ_DIR ?? join(wurzel, 'build', 'browservergleich'));
 
 export function referenz(name) {
@@ -19,12 +22,14 @@ export function referenz(name) {
   return name.endsWith('.json') ? JSON.parse(readFileSync(datei, 'utf8')) : readFileSync(datei);
 }
 
-// Serves build-web/ on a free port of the loopback interface.
+// Serves build-web/ on a free port of the loopback interface, the tests' page beside it.
 export async function starteServer() {
   const server = createServer((anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
-    const datei = join(seitenOrdner, pfad === '/' ? 'index.html' : pfad);
-    if (!datei.startsWith(seitenOrdner) || !existsSync(datei)) {
+    const name = pfad === '/' ? 'index.html' : pfad;
+    const datei = [seitenOrdner, testOrdner].map((ordner) => join(ordner, name))
+      .find((d) => (d.startsWith(seitenOrdner + sep) || d.startsWith(testOrdner + sep)) && existsSync(d));
+    if (!datei) {
       antwort.writeHead(404).end();
       return;
     }
@@ -42,12 +47,36 @@ export async function starteBrowser() {
   });
 }
 
+// Put into each page before its own scripts run, as the page has no measuring of its own: counts the
+// draws onto canvases of the document and notes the first onto the diagram, the canvas the program
+// names for screen readers (role=img), also as the mark 'solar-erstes-diagramm'. Glyphs and icons are
+// drawn onto canvases not yet in the document and do not count.
+export function messung() {
+  const m = { zeichnungen: 0, letzteZeichnung: 0, erstesDiagramm: 0 };
+  window.solarMessung = m;
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...argumente) {
+    const ergebnis = putImageData.apply(this, argumente);
+    if (this.canvas.isConnected) {
+      const jetzt = performance.now();
+      m.zeichnungen += 1;
+      m.letzteZeichnung = jetzt;
+      if (!m.erstesDiagramm && this.canvas.getAttribute('role') === 'img') {
+        m.erstesDiagramm = jetzt;
+        performance.mark('solar-erstes-diagramm');
+      }
+    }
+    return ergebnis;
+  };
+}
+
 // A new tab with the page, ready when the first diagram is painted. Records every console error or
 // warning, every uncaught error and every request that leaves the page's own address.
 export async function oeffne(browser, adresse,
                              { sprache = 'de-DE', skalierung = 1, breite = 800, hoehe = 720, touch = false } = {}) {
   const kontext = await browser.newContext({ locale: sprache, viewport: { width: breite, height: hoehe },
                                              deviceScaleFactor: skalierung, isMobile: touch, hasTouch: touch });
+  await kontext.addInitScript(messung);
   const page = await kontext.newPage();
   page.meldungen = [];
   page.fremdeAnfragen = [];

@@ -13,6 +13,8 @@ import {
 
 let server, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
+// The same program with the tests' hooks, for what no user action does.
+const testSeite = () => adresse + 'solarzelle_test.html';
 
 before(async () => {
   ({ server, adresse } = await starteServer());
@@ -151,7 +153,7 @@ test('the diagram panel equals the desktop panel after the same actions, pixel f
   await schliesse(page);
 
   // Without glyphs: every pixel, the label boxes included.
-  page = await oeffne(browser, seite());
+  page = await oeffne(browser, testSeite());
   await page.evaluate(() => window.solarModul.solarOhneSchrift(true));
   await gezeichnet(page);
   await folge(page);
@@ -344,7 +346,7 @@ test('the tab order of the window, forwards and backwards, help shown or not, is
 });
 
 test('an error in a handler shows the modal error box; the program goes on', async () => {
-  const page = await oeffne(browser, seite());
+  const page = await oeffne(browser, testSeite());
   await page.evaluate(() => window.solarModul.solarTestFehler());
   const box = await page.evaluate(() => {
     const d = document.getElementById('fehler');

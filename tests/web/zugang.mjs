@@ -17,17 +17,19 @@ export const ausnahmen = [
     grund: 'the label "R in Ohm" keeps the desktop window\'s olive text on its light green' },
 ];
 
-// The states a user meets, reached through the page's own controls; the last item tells whether the page
-// is in that state. Only driver calls that playwright-core and puppeteer-core share are used.
+// The states a user meets, reached through the page's own controls; the third item tells whether the
+// page is in that state, the fourth whether it takes the tests' page (solarzelle_test.html), as no user
+// action makes an error in a handler. Only driver calls that playwright-core and puppeteer-core share
+// are used.
 export const zustaende = [
-  ['at the start', async () => {}, () => document.activeElement.id === 'TrackBar_Last'],
+  ['at the start', async () => {}, () => document.activeElement.id === 'TrackBar_Last', false],
   ['with the help open', async (page) => {
     await page.click('#BitBtn_Hilfe');
     await gezeichnet(page);
-  }, () => !document.getElementById('TabControl_Hilfe').hidden],
+  }, () => !document.getElementById('TabControl_Hilfe').hidden, false],
   ['with the error box open', async (page) => {
     await page.evaluate(() => window.solarModul.solarTestFehler());
-  }, () => document.getElementById('fehler').open],
+  }, () => document.getElementById('fehler').open, true],
 ];
 
 const ernst = new Set(['serious', 'critical']);

@@ -8,6 +8,7 @@ import { pruefeZugang, zeilen, ausnahmen, zustaende } from './zugang.mjs';
 
 let server, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
+const testSeite = () => adresse + 'solarzelle_test.html';
 
 before(async () => {
   ({ server, adresse } = await starteServer());
@@ -19,9 +20,9 @@ after(async () => {
   server?.close();
 });
 
-for (const [name, hin, istDa] of zustaende) {
+for (const [name, hin, istDa, mitHaken] of zustaende) {
   test(`no serious or critical accessibility finding ${name}`, async () => {
-    const page = await oeffne(browser, seite());
+    const page = await oeffne(browser, mitHaken ? testSeite() : seite());
     await hin(page);
     assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
     const befunde = await pruefeZugang(page);
