@@ -5,8 +5,8 @@
 # differential run: the calculators of x86-64, ARM64 and WebAssembly must print the same bytes for the
 # track bar and for seeded typed loads (scripts/differenz.py). Installs what is missing first.
 #
-# The x86-64 calculator is build/cli/solarzelle-cli when that is newer than every source it is built
-# from (as right after the test command's normal build), otherwise it is built in build-x/.
+# The x86-64 calculator is build/cli/solarzelle-cli, brought up to date by the build tool, where build/ is
+# configured (as in the test command), otherwise it is built in build-x/.
 #
 # Every step runs even when an earlier one failed, as far as it can; the summary lists each step with its
 # time. Exits non-zero when a build, a test or the differential run failed.
@@ -16,12 +16,9 @@ beginn=$(date +%s)
 
 bash scripts/install-deps.sh build-essential cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user \
   emscripten googletest || exit 1
-command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs || exit 1
-
-jobs=$(nproc)
-[ "$jobs" -gt 2 ] && jobs=2
-# Debian's emscripten runs its JavaScript optimizer with node, which finds acorn only here.
-export NODE_PATH=/usr/share/nodejs
+. scripts/lib.sh
+solar_node || exit 1
+jobs=$(solar_jobs)
 node=$(command -v node)
 gtest_quelle=/usr/src/googletest
 # The long runs stay out, as in the normal test command. The seeded comparison of the fast and the
@@ -116,9 +113,12 @@ schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
 [ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"
 
 # --- x86-64 and the differential run -----------------------------------------------------------------
-x86=build/cli/solarzelle-cli
-quellen=(CMakeLists.txt simulation cli)
-if [ ! -x "$x86" ] || [ -n "$(find "${quellen[@]}" -newer "$x86" -print -quit)" ]; then
+# The normal build's calculator where build/ is configured, else one of its own in build-x/; either way
+# the build tool decides what is out of date.
+if [ -f build/build.ninja ]; then
+  x86=build/cli/solarzelle-cli
+  schritt "x86-64: calculator in build" cmake --build build -j "$jobs" --target solarzelle-cli || x86=""
+else
   x86=build-x/cli/solarzelle-cli
   schritt "x86-64: calculator in build-x" bash -c '
     cmake -S . -B build-x -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_GUI=OFF \

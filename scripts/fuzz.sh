@@ -10,14 +10,8 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
-# Reports name file and line only with llvm-symbolizer; Debian's clang runtime looks for it under a fixed
-# versioned name and warns when that is missing, so name the one of the installed clang.
-symbolizer=""
-command -v clang++ >/dev/null 2>&1 && symbolizer=$(clang++ -print-prog-name=llvm-symbolizer)
-case $symbolizer in /*) ;; *) symbolizer=$(command -v llvm-symbolizer || true) ;; esac
-if [ -n "$symbolizer" ] && [ -x "$symbolizer" ]; then
-  export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer LSAN_SYMBOLIZER_PATH=$symbolizer
-fi
+. scripts/lib.sh
+solar_symbolizer
 
 build=build-fuzz
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -13,14 +13,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_
   -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
 cmake --build "$build"
 
-# Stack traces name file and line only through llvm-symbolizer; name the one of the installed clang, as
-# fuzz.sh does, instead of leaving the search to the runtime.
-symbolizer=""
-command -v clang++ >/dev/null 2>&1 && symbolizer=$(clang++ -print-prog-name=llvm-symbolizer)
-case $symbolizer in /*) ;; *) symbolizer=$(command -v llvm-symbolizer || true) ;; esac
-if [ -n "$symbolizer" ] && [ -x "$symbolizer" ]; then
-  export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer LSAN_SYMBOLIZER_PATH=$symbolizer
-fi
+. scripts/lib.sh
+solar_symbolizer
 
 supp="$(pwd)/scripts/lsan.supp"
 export QT_QPA_PLATFORM=offscreen

@@ -31,8 +31,8 @@ if [ ${#dateien[@]} -eq 0 ]; then
   exit 1
 fi
 
-jobs=$(nproc)
-[ "$jobs" -gt 2 ] && jobs=2
+. scripts/lib.sh
+jobs=$(solar_jobs)
 beginn=$(date +%s)
 ausgabe=$(mktemp)
 trap 'rm -f "$ausgabe"' EXIT

@@ -25,12 +25,9 @@ for a in "$@"; do
 done
 
 bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripten fonts-liberation
-command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
-
-# Debian's emscripten runs its JavaScript tools with node, which finds acorn only here.
-export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
-[ "$jobs" -gt 2 ] && jobs=2
+. scripts/lib.sh
+solar_node
+jobs=$(solar_jobs)
 # libc++ of emscripten 3.1.6 gets two C++20 pieces from wasm-kompat.h.
 # Optimised for size: a fifth less to decode and compile, which is most of the page's start.
 emcmake cmake -S . -B build-seite -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \

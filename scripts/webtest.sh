@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh chromium firefox-esr fonts-liberation
 # A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
-command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs
+. scripts/lib.sh
+solar_node
 command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
 bash scripts/web.sh --no-serve --test-page
 if [ ! -x build/tests/app/browservergleich ]; then
