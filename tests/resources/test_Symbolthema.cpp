@@ -90,10 +90,14 @@ Abweichung VergleicheFlaechen(const QImage& a, const QImage& b) {
 // How far each size may stray from the XPM once both are averaged to the smaller size. Multiples of 32
 // differ only where the sun and the slanted rays are smoothed; smaller sizes also where lines snap to
 // whole pixels. A wrong picture strays by a mean of about 58 at every size.
+// Single pixels stray most where an edge snaps: below 32 a line one XPM pixel wide still fills a whole
+// pixel, so a pixel the average covers only partly turns fully the line's colour. At 16 one covered a
+// quarter differs by 3/4 of 255 (191); the worst at 24 is 159, at 48 142. A pixel that gains or loses a
+// colour in full, as where an area is shifted or missing or a dot strays, differs by up to 255.
 struct Toleranz {
     int groesse;
     double mittel;
-    int groesste; // 255: any single pixel may differ
+    int groesste; // of any channel of any pixel
 };
 
 void PrintTo(const Toleranz& t, std::ostream* os) {
@@ -125,8 +129,8 @@ TEST_P(Symbolgroesse, ShowsThePictureOfTheXpm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hicolor, Symbolgroesse,
-                         ::testing::Values(Toleranz{16, 20, 255}, Toleranz{24, 12, 255}, Toleranz{32, 2, 110},
-                                           Toleranz{48, 9, 255}, Toleranz{64, 2, 110}, Toleranz{128, 2, 110},
+                         ::testing::Values(Toleranz{16, 20, 200}, Toleranz{24, 12, 175}, Toleranz{32, 2, 110},
+                                           Toleranz{48, 9, 160}, Toleranz{64, 2, 110}, Toleranz{128, 2, 110},
                                            Toleranz{256, 2, 110}));
 
 // Another renderer draws the SVG as the picture program draws the PNGs: the same geometry in both.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace solar {
@@ -60,32 +62,58 @@ TEST_P(Rechenbeispiele, StufensucheWieBerechnet) {
 
 INSTANTIATE_TEST_SUITE_P(Stufensuche, Rechenbeispiele, testing::ValuesIn(probe::Rechenbeispiele));
 
-TEST(Stufensuche, ZuKurzeDurchlaeufeGebenDieExakteWurzel) {
-    // 0.001 Ohm needs a third pass of 10^6; with 10^5 as the longest the search gives up after two.
-    const Zellzustand z = ZustandDerStufe(0);
-    SuchStatistik s;
-    const double u = BerechneSpannungStufen(z, 0.001, &s, 100000);
-    EXPECT_TRUE(s.Rueckfall);
-    EXPECT_EQ(s.Durchlaeufe, 2);
-    EXPECT_EQ(s.Auswertungen, 10001u + 100000u);
-    EXPECT_EQ(u, WurzelSpannung(z, 0.001));
-    // The root lies between the accepted candidate of the full search and the one after it.
-    EXPECT_GT(u, 0.00129976);
-    EXPECT_LT(u, 0.00130053);
-    EXPECT_LT(std::fabs(ResiduumSpannung(z, 0.001, u)), 1e-12);
+// Passes limited below what the load needs: the search gives up after the longest allowed one and returns
+// the exact root instead.
+struct Rueckfall {
+    bool strom; // the current search, else the voltage search
+    double R;
+    std::int32_t maxN;
+    int durchlaeufe;
+    std::uint64_t auswertungen;
+    bool vorDemNaechsten; // the root comes before the candidate after the one the full search accepts
+};
+
+void PrintTo(const Rueckfall& r, std::ostream* os) {
+    *os << (r.strom ? "current" : "voltage") << ", R " << r.R << ", maxN " << r.maxN;
 }
 
-TEST(Stufensuche, ZuKurzeDurchlaeufeImStrom) {
-    // 330 Ohm misses in the first pass; allowing only that pass yields the root.
+class ZuKurzeDurchlaeufe : public testing::TestWithParam<Rueckfall> {};
+
+TEST_P(ZuKurzeDurchlaeufe, GebenDieExakteWurzel) {
+    const Rueckfall& r = GetParam();
     const Zellzustand z = ZustandDerStufe(0);
+    auto suche = [&](SuchStatistik* s, std::int32_t maxN) {
+        return r.strom ? BerechneStromStufen(z, r.R, s, maxN) : BerechneSpannungStufen(z, r.R, s, maxN);
+    };
     SuchStatistik s;
-    const double i = BerechneStromStufen(z, 330, &s, 100000);
+    const double x = suche(&s, r.maxN);
     EXPECT_TRUE(s.Rueckfall);
-    EXPECT_EQ(s.Durchlaeufe, 1);
-    EXPECT_EQ(s.Auswertungen, 100001u);
-    EXPECT_EQ(i, WurzelStrom(z, 330));
-    EXPECT_LT(std::fabs(ResiduumStrom(z, 330, i)), 1e-12);
+    EXPECT_EQ(s.Durchlaeufe, r.durchlaeufe);
+    EXPECT_EQ(s.Auswertungen, r.auswertungen);
+    EXPECT_EQ(s.EchteAuswertungen, r.auswertungen);
+    EXPECT_EQ(x, r.strom ? WurzelStrom(z, r.R) : WurzelSpannung(z, r.R));
+    EXPECT_LT(std::fabs(r.strom ? ResiduumStrom(z, r.R, x) : ResiduumSpannung(z, r.R, x)), 1e-12);
+
+    // The unlimited search comes from below and accepts a candidate short of the root.
+    SuchStatistik voll;
+    const double danach = suche(&voll, GroessteDurchlauflaenge);
+    ASSERT_FALSE(voll.Rueckfall);
+    EXPECT_GT(voll.Durchlaeufe, r.durchlaeufe);
+    EXPECT_GT(x, voll.Akzeptiert);
+    if (r.vorDemNaechsten)
+        EXPECT_LT(x, danach);
+    else
+        EXPECT_GT(x, danach);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stufensuche, ZuKurzeDurchlaeufe,
+    testing::Values(
+        // 0.001 Ohm needs a third pass of 10^6; with 10^5 as the longest the search gives up after two.
+        Rueckfall{false, 0.001, 100000, 2, 10001u + 100000u, true},
+        // 330 Ohm misses in the first pass; allowing only that pass yields the root. The tolerance lets
+        // the full search stop more than a step short of it.
+        Rueckfall{true, 330, 100000, 1, 100001u, false}));
 
 } // namespace
 } // namespace solar
