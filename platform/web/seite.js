@@ -3,7 +3,7 @@
 // number. User input goes back to C++ through _solar_ereignis; panels are painted in the next
 // animation frame through _solar_zeichne.
 
-mergeInto(LibraryManager.library, {
+var LibrarySeite = {
   $Seite: {
     elemente: {},
     // One measuring context per font: setting a canvas's font is slow, and the window switches between a
@@ -22,15 +22,47 @@ mergeInto(LibraryManager.library, {
     // the enums Art and Eingabe of Seite.h.
     /* @KONSTANTEN@ */
 
+    element: function(id) {
+      return Seite.elemente[id];
+    },
+    // The method of element id with the arguments; sonst where the element has gone (the C++ side may
+    // still speak of it) or its kind has no such method.
+    an: function(id, methode, argumente, sonst) {
+      var e = Seite.element(id);
+      return e && e[methode] ? e[methode].apply(e, argumente || []) : sonst;
+    },
     melde: function(id, art, a, b, c) {
       Module['_solar_ereignis'](id, art, a || 0, b || 0, c || 0);
     },
     farbe: function(rgb) {
       return '#' + ('00000' + (rgb >>> 0).toString(16)).slice(-6);
     },
+    schrift: function(stil, css, farbe) {
+      stil.font = css;
+      stil.color = Seite.farbe(farbe);
+    },
+    // Set, or taken away where the text is empty.
+    attribut: function(ziel, name, wert) {
+      if (wert)
+        ziel.setAttribute(name, wert);
+      else
+        ziel.removeAttribute(name);
+    },
+    div: function(klasse) {
+      var x = document.createElement('div');
+      x.className = klasse;
+      return x;
+    },
+    // A string of the C++ heap, which the caller frees.
+    aufHalde: function(t) {
+      var n = lengthBytesUTF8(t) + 1;
+      var p = Module['_malloc'](n);
+      stringToUTF8(t, p, n);
+      return p;
+    },
     // Where the elements of child controls go.
     behaelter: function(id) {
-      var e = Seite.elemente[id];
+      var e = Seite.element(id);
       return e ? (e.behaelter || e.haupt) : document.body;
     },
     // Text metrics by font and text: setting a canvas font is slow, and the window asks for the same
@@ -77,25 +109,6 @@ mergeInto(LibraryManager.library, {
         ziel.appendChild(document.createTextNode(z));
       }
       return taste.toLowerCase();
-    },
-    ordneRadios: function(e) {
-      var n = e.knoepfe.length;
-      if (!n)
-        return;
-      var spalten = Math.max(1, e.spalten), zeilen = Math.ceil(n / spalten);
-      var oben = e.titelHoehe + 2;
-      var breite = (e.breite || 0) - 16, hoehe = (e.hoehe || 0) - oben - 4;
-      var sb = Math.floor(breite / spalten), zh = Math.floor(hoehe / zeilen);
-      // Each item's click target, the label with its button, is at least 24 pixels high: it grows by the
-      // same amount above and below, so its centred content stays where it was.
-      var mehr = Math.max(0, Math.ceil((24 - zh) / 2));
-      for (var i = 0; i < n; ++i) {
-        var k = e.knoepfe[i].label.style;
-        k.left = (8 + Math.floor(i / zeilen) * sb) + 'px';
-        k.top = (oben + (i % zeilen) * zh - mehr) + 'px';
-        k.width = (sb - 2) + 'px';
-        k.height = (zh + 2 * mehr) + 'px';
-      }
     },
     platziere: function(stil, x, y, b, h) {
       stil.left = x + 'px';
@@ -172,395 +185,671 @@ mergeInto(LibraryManager.library, {
     istTextfeld: function(el) {
       return el && el.tagName === 'INPUT' && el.type === 'text';
     },
-  },
 
-  solar_neu__deps: ['$Seite'],
-  solar_neu: function(id, eltern, art) {
-    var e = {art: art};
-    var d = document;
-    function div(klasse) {
-      var x = d.createElement('div');
-      x.className = klasse;
-      return x;
-    }
-    // A framed group that its caption names for screen readers.
-    function gruppe(klasse, rolle) {
-      e.haupt = div(klasse);
-      e.haupt.setAttribute('role', rolle);
-      e.titel = div('titel');
-      e.titel.id = 'solar-titel-' + id;
-      e.haupt.setAttribute('aria-labelledby', e.titel.id);
-      e.haupt.appendChild(e.titel);
-    }
-    switch (art) {
-    case Seite.FORM: {
-      Seite.form = id;
-      var fenster = d.getElementById('fenster');
-      e.haupt = fenster;
-      e.behaelter = div('client');
-      fenster.querySelector('.rahmen').appendChild(e.behaelter);
-      fenster.hidden = true;
-      break;
-    }
-    case Seite.PANEL:
-    case Seite.TABS: {
-      e.haupt = div(art === Seite.TABS ? 'panel tabs' : 'panel');
-      e.leinwand = d.createElement('canvas');
-      // Read back by tests and screenshots; it is only ever written whole pixels anyway.
-      e.leinwand.getContext('2d', {willReadFrequently: true});
-      e.haupt.appendChild(e.leinwand);
-      e.behaelter = e.haupt;
-      var maus = function(art) {
-        return function(ev) {
-          var r = e.leinwand.getBoundingClientRect();
-          if (!r.width || !r.height)
+    // The kinds of element, each the prototype of its elements: how they are built, report input and take
+    // what the C++ side sets. A kind builds on basis unless it names another as its grundlage.
+    arten: {
+      basis: {
+        // The element's nodes in document order; they are stacked, reordered and removed together.
+        knoten: function() {
+          return [this.haupt];
+        },
+        einhaengen: function(eltern) {
+          var behaelter = Seite.behaelter(eltern);
+          this.knoten().forEach(function(k) {
+            k.style.zIndex = ++Seite.schicht;
+            behaelter.appendChild(k);
+          });
+        },
+        entferne: function() {
+          this.knoten().forEach(function(k) { k.remove(); });
+        },
+        ansEnde: function() {
+          var behaelter = this.haupt.parentNode;
+          if (!behaelter)
             return;
-          var x = Math.floor((ev.clientX - r.left) * e.leinwand.width / r.width);
-          var y = Math.floor((ev.clientY - r.top) * e.leinwand.height / r.height);
-          var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
-          var tasten = (ev.shiftKey ? 1 : 0) | (ev.altKey ? 2 : 0) | (ev.ctrlKey ? 4 : 0);
-          Seite.melde(id, art, x, y, art === Seite.MAUS_ZUG ? tasten : knopf);
-        };
-      };
-      e.leinwand.addEventListener('pointerdown', maus(Seite.MAUS_AB));
-      e.leinwand.addEventListener('pointerup', maus(Seite.MAUS_AUF));
-      e.leinwand.addEventListener('pointermove', maus(Seite.MAUS_ZUG));
-      e.leinwand.id = 'solar-leinwand-' + id;
-      if (art === Seite.TABS) {
-        // The shown page is the tab panel, named by its tab; the tabs come first in reading order.
-        e.leinwand.setAttribute('role', 'tabpanel');
-        e.reiter = div('reiter');
-        e.reiter.setAttribute('role', 'tablist');
-        e.haupt.insertBefore(e.reiter, e.leinwand);
-        e.reiter.addEventListener('keydown', function(ev) {
-          var n = e.reiter.children.length, i = e.gewaehlt;
-          if (ev.key === 'ArrowRight' || ev.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
-          else if (ev.key === 'ArrowLeft' || ev.key === 'ArrowUp') i = Math.max(0, i - 1);
-          else if (ev.key === 'Home') i = 0;
-          else if (ev.key === 'End') i = n - 1;
-          else return;
-          ev.preventDefault();
-          e.waehle(i, true);
-        });
-        e.gewaehlt = -1;
-        e.waehle = function(i, vomNutzer) {
-          var alle = e.reiter.children;
-          if (i === e.gewaehlt || i < 0 || i >= alle.length)
+          this.knoten().forEach(function(k) {
+            if (k.parentNode === behaelter)
+              behaelter.appendChild(k);
+          });
+        },
+        benenne: function(name) {
+          this.haupt.id = name;
+        },
+        setzeGrenzen: function(x, y, b, h) {
+          Seite.platziere(this.haupt.style, x, y, b, h);
+        },
+        setzeSichtbar: function(ja) {
+          var fokusWeg = !ja && this.haupt.contains(document.activeElement);
+          this.haupt.hidden = !ja;
+          if (fokusWeg)
+            Seite.fokusWeiter(this.haupt);
+        },
+        zeigt: function() {
+          return this.haupt.isConnected && this.haupt.getClientRects().length > 0;
+        },
+        setzeSchrift: function(css, farbe) {
+          Seite.schrift(this.haupt.style, css, farbe);
+        },
+        setzeFarbe: function(farbe) {
+          this.haupt.style.backgroundColor = Seite.farbe(farbe);
+        },
+        setzeHinweis: function(t) {
+          Seite.attribut(this.haupt, 'title', t);
+        },
+        fokusziel: function() {
+          return this.haupt;
+        },
+        setzeBeschriftung: function(t) {
+          this.haupt.textContent = t;
+        },
+        // What a screen reader calls the element (wer 0) or says of it at more length (wer 1).
+        ariaZiel: function() {
+          return this.haupt;
+        },
+        setzeAria: function(wer, t) {
+          Seite.attribut(this.ariaZiel(), wer ? 'aria-description' : 'aria-label', t);
+        },
+      },
+
+      // The page's own window: it stays when the program ends, only its client area goes.
+      form: {
+        baue: function() {
+          Seite.form = this.id;
+          this.haupt = document.getElementById('fenster');
+          this.behaelter = Seite.div('client');
+          this.rahmen().appendChild(this.behaelter);
+          this.haupt.hidden = true;
+        },
+        rahmen: function() {
+          return this.haupt.querySelector('.rahmen');
+        },
+        einhaengen: function() {},
+        entferne: function() {
+          this.behaelter.remove();
+          if (Seite.form === this.id)
+            Seite.form = 0;
+        },
+        ansEnde: function() {},
+        benenne: function() {},
+        setzeGrenzen: function() {},
+        setzeSichtbar: function(ja) {
+          this.haupt.hidden = !ja;
+          if (!ja)
             return;
-          e.gewaehlt = i;
+          performance.mark('solar-fenster-gezeigt');
+          document.getElementById('beendet').hidden = true;
+          document.getElementById('laden').hidden = true;
+          document.getElementById('leiste').hidden = false;
+          Seite.skaliere();
+          var f = Seite.element(Seite.fokusNachZeigen);
+          Seite.fokusNachZeigen = 0;
+          if (f)
+            (f.fokusziel() || f.haupt).focus();
+        },
+        setzeSchrift: function(css, farbe) {
+          Seite.schrift(this.behaelter.style, css, farbe);
+        },
+        setzeFarbe: function(farbe) {
+          this.rahmen().style.backgroundColor = Seite.farbe(farbe);
+        },
+        setzeBeschriftung: function(t) {
+          document.title = t;
+          this.haupt.querySelector('.titelleiste h1').textContent = t;
+        },
+        ariaZiel: function() {
+          return this.behaelter;
+        },
+        setzeGroesse: function(b, h, rand) {
+          var r = this.rahmen().style;
+          r.width = (b + 2 * rand) + 'px';
+          r.height = (h + 2 * rand) + 'px';
+          Seite.platziere(this.behaelter.style, rand, rand, b, h);
+        },
+        schliesse: function() {
+          this.haupt.hidden = true;
+          var ende = document.getElementById('beendet');
+          ende.hidden = false;
+          ende.querySelector('button').focus();
+          Seite.melde(this.id, Seite.GESCHLOSSEN);
+          // The window's own handler is still running: it goes away afterwards.
+          setTimeout(function() { Module['_solar_beende'](); }, 0);
+        },
+      },
+
+      // What panels and tab controls share: a canvas that C++ paints and that reports the mouse.
+      flaeche: {
+        baue: function() {
+          var e = this;
+          e.haupt = Seite.div(e.klasse);
+          e.leinwand = document.createElement('canvas');
+          // Read back by tests and screenshots; it is only ever written whole pixels anyway.
+          e.leinwand.getContext('2d', {willReadFrequently: true});
+          e.haupt.appendChild(e.leinwand);
+          e.behaelter = e.haupt;
+          var maus = function(art) {
+            return function(ev) {
+              var r = e.leinwand.getBoundingClientRect();
+              if (!r.width || !r.height)
+                return;
+              var x = Math.floor((ev.clientX - r.left) * e.leinwand.width / r.width);
+              var y = Math.floor((ev.clientY - r.top) * e.leinwand.height / r.height);
+              var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
+              var tasten = (ev.shiftKey ? 1 : 0) | (ev.altKey ? 2 : 0) | (ev.ctrlKey ? 4 : 0);
+              Seite.melde(e.id, art, x, y, art === Seite.MAUS_ZUG ? tasten : knopf);
+            };
+          };
+          e.leinwand.addEventListener('pointerdown', maus(Seite.MAUS_AB));
+          e.leinwand.addEventListener('pointerup', maus(Seite.MAUS_AUF));
+          e.leinwand.addEventListener('pointermove', maus(Seite.MAUS_ZUG));
+          e.leinwand.id = 'solar-leinwand-' + e.id;
+        },
+        setzeGrenzen: function(x, y, b, h) {
+          Seite.arten.basis.setzeGrenzen.call(this, x, y, b, h);
+          this.leinwand.width = Math.max(0, b);
+          this.leinwand.height = Math.max(0, h);
+          this.leinwand.style.width = b + 'px';
+          this.leinwand.style.height = h + 'px';
+        },
+        ariaZiel: function() {
+          return this.leinwand;
+        },
+        // The image's pixels as RGBA bytes; only the rectangle (x, y, b, h) is put on the canvas.
+        setzeBild: function(pixel, breite, hoehe, x, y, b, h) {
+          if (this.leinwand.width !== breite || this.leinwand.height !== hoehe)
+            return;
+          var daten = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, breite * hoehe * 4), breite, hoehe);
+          this.leinwand.getContext('2d').putImageData(daten, 0, 0, x, y, b, h);
+        },
+      },
+
+      panel: {
+        grundlage: 'flaeche',
+        klasse: 'panel',
+        baue: function() {
+          Seite.arten.flaeche.baue.call(this);
+          // Only a panel the program names is a picture for screen readers; the others are background.
+          this.leinwand.setAttribute('aria-hidden', 'true');
+        },
+        setzeAria: function(wer, t) {
+          Seite.arten.basis.setzeAria.call(this, wer, t);
+          if (wer)
+            return;
+          if (t) {
+            this.leinwand.setAttribute('role', 'img');
+            this.leinwand.removeAttribute('aria-hidden');
+          } else {
+            this.leinwand.removeAttribute('role');
+            this.leinwand.setAttribute('aria-hidden', 'true');
+          }
+        },
+      },
+
+      tabs: {
+        grundlage: 'flaeche',
+        klasse: 'panel tabs',
+        baue: function() {
+          var e = this;
+          Seite.arten.flaeche.baue.call(e);
+          // The shown page is the tab panel, named by its tab; the tabs come first in reading order.
+          e.leinwand.setAttribute('role', 'tabpanel');
+          e.reiter = Seite.div('reiter');
+          e.reiter.setAttribute('role', 'tablist');
+          e.haupt.insertBefore(e.reiter, e.leinwand);
+          e.reiter.addEventListener('keydown', function(ev) {
+            var n = e.reiter.children.length, i = e.gewaehlt;
+            if (ev.key === 'ArrowRight' || ev.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
+            else if (ev.key === 'ArrowLeft' || ev.key === 'ArrowUp') i = Math.max(0, i - 1);
+            else if (ev.key === 'Home') i = 0;
+            else if (ev.key === 'End') i = n - 1;
+            else return;
+            ev.preventDefault();
+            e.waehle(i, true);
+          });
+          e.gewaehlt = -1;
+        },
+        fokusziel: function() {
+          return this.reiter.children[this.gewaehlt];
+        },
+        // The pages' HTML (setzeSeiten), where there is any, is the tab panel; else the canvas is.
+        tafel: function() {
+          return this.blatt || this.leinwand;
+        },
+        waehle: function(i, vomNutzer) {
+          var alle = this.reiter.children;
+          if (i === this.gewaehlt || i < 0 || i >= alle.length)
+            return;
+          this.gewaehlt = i;
           for (var k = 0; k < alle.length; ++k) {
             alle[k].setAttribute('aria-selected', k === i ? 'true' : 'false');
             alle[k].tabIndex = k === i ? 0 : -1;
           }
-          (e.blatt || e.leinwand).setAttribute('aria-labelledby', alle[i].id);
-          if (e.blatt)
-            e.blatt.innerHTML = e.seiten[i] || '';
+          this.tafel().setAttribute('aria-labelledby', alle[i].id);
+          if (this.blatt)
+            this.blatt.innerHTML = this.seiten[i] || '';
           if (vomNutzer) {
             alle[i].focus();
-            Seite.melde(id, Seite.AENDERUNG);
+            Seite.melde(this.id, Seite.AENDERUNG);
           }
-        };
-      } else {
-        // Only a panel the program names is a picture for screen readers; the others are background.
-        e.leinwand.setAttribute('aria-hidden', 'true');
+        },
+        liesReiter: function() {
+          return this.gewaehlt;
+        },
+        setzeReiter: function(texte) {
+          var e = this;
+          e.reiter.textContent = '';
+          e.gewaehlt = -1;
+          texte.forEach(function(t, i) {
+            var r = document.createElement('button');
+            r.type = 'button';
+            r.id = 'solar-reiter-' + e.id + '-' + i;
+            r.setAttribute('role', 'tab');
+            r.setAttribute('aria-controls', e.tafel().id);
+            r.setAttribute('aria-selected', 'false');
+            r.tabIndex = -1;
+            r.textContent = t;
+            r.addEventListener('click', function() { e.waehle(i, true); });
+            e.reiter.appendChild(r);
+          });
+        },
+        // The pages as HTML over the canvas, one per tab: selectable, zoomed with the page and read by
+        // screen readers. The shown page is then the tab panel, and the canvas only its background.
+        setzeSeiten: function(x, y, b, h, seiten) {
+          if (!this.blatt) {
+            this.blatt = document.createElement('div');
+            this.blatt.id = 'solar-blatt-' + this.id;
+            this.blatt.className = 'blatt';
+            this.blatt.setAttribute('role', 'tabpanel');
+            this.blatt.style.cssText = 'position: absolute; overflow: hidden; z-index: 1; font-weight: normal';
+            this.haupt.appendChild(this.blatt);
+            this.leinwand.removeAttribute('role');
+            this.leinwand.removeAttribute('aria-labelledby');
+            this.leinwand.setAttribute('aria-hidden', 'true');
+            for (var k = 0; k < this.reiter.children.length; ++k)
+              this.reiter.children[k].setAttribute('aria-controls', this.blatt.id);
+          }
+          Seite.platziere(this.blatt.style, x, y, b, h);
+          this.seiten = seiten;
+          var i = this.gewaehlt;
+          if (i >= 0) {
+            this.blatt.setAttribute('aria-labelledby', this.reiter.children[i].id);
+            this.blatt.innerHTML = this.seiten[i] || '';
+          }
+        },
+      },
+
+      schieber: {
+        baue: function() {
+          var e = this;
+          var s = e.haupt = document.createElement('input');
+          s.type = 'range';
+          s.step = 1;
+          e.gemeldet = null;
+          var melde = function(immer) {
+            if (immer === true || e.gemeldet !== s.value) {
+              e.gemeldet = s.value;
+              Seite.melde(e.id, Seite.AENDERUNG);
+            }
+          };
+          s.addEventListener('input', melde);
+          // The same steps as the desktop's slider: arrows by one, page keys by two, Home and End to the ends.
+          s.addEventListener('keydown', function(ev) {
+            var v = Number(s.value), min = Number(s.min), max = Number(s.max);
+            var schritte = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2};
+            if (ev.altKey || ev.ctrlKey || ev.metaKey)
+              return;
+            if (ev.key in schritte) v += schritte[ev.key];
+            else if (ev.key === 'Home') v = min;
+            else if (ev.key === 'End') v = max;
+            else return;
+            ev.preventDefault();
+            s.value = Math.max(min, Math.min(max, v));
+            // A key reports even at either end, as the desktop's slider does.
+            melde(true);
+          });
+        },
+        knoten: function() {
+          return this.marken ? [this.haupt, this.marken] : [this.haupt];
+        },
+        setzeBereich: function(min, max) {
+          this.haupt.min = min;
+          this.haupt.max = max;
+          this.gemeldet = this.haupt.value;
+          // A tick mark for every position, as on the desktop.
+          var liste = this.marken || document.createElement('datalist');
+          liste.id = 'solar-marken-' + this.id;
+          liste.textContent = '';
+          for (var v = min; v <= max && max - min <= 1000; ++v) {
+            var o = document.createElement('option');
+            o.value = v;
+            liste.appendChild(o);
+          }
+          if (!this.marken) {
+            this.marken = liste;
+            this.haupt.after(liste);
+            this.haupt.setAttribute('list', liste.id);
+          }
+        },
+        setzeWert: function(wert) {
+          this.haupt.value = wert;
+          this.gemeldet = this.haupt.value;
+        },
+        liesWert: function() {
+          return Number(this.haupt.value);
+        },
+        setzeWertetext: function(t) {
+          Seite.attribut(this.haupt, 'aria-valuetext', t);
+        },
+      },
+
+      // A framed group that its caption names for screen readers.
+      gruppe: {
+        klasse: 'gruppe',
+        rolle: 'group',
+        baue: function() {
+          this.haupt = Seite.div(this.klasse);
+          this.haupt.setAttribute('role', this.rolle);
+          this.titel = Seite.div('titel');
+          this.titel.id = 'solar-titel-' + this.id;
+          this.haupt.setAttribute('aria-labelledby', this.titel.id);
+          this.haupt.appendChild(this.titel);
+        },
+        setzeBeschriftung: function(t) {
+          this.titel.textContent = t;
+        },
+      },
+
+      radio: {
+        grundlage: 'gruppe',
+        klasse: 'gruppe radios',
+        rolle: 'radiogroup',
+        baue: function() {
+          Seite.arten.gruppe.baue.call(this);
+          this.knoepfe = [];
+          this.spalten = 1;
+          this.titelHoehe = 13;
+        },
+        setzeGrenzen: function(x, y, b, h) {
+          Seite.arten.basis.setzeGrenzen.call(this, x, y, b, h);
+          this.breite = b;
+          this.hoehe = h;
+          this.ordne();
+        },
+        setzeSchrift: function(css, farbe) {
+          Seite.arten.basis.setzeSchrift.call(this, css, farbe);
+          this.titelHoehe = Math.ceil(parseFloat(this.haupt.style.fontSize) * 1.2) || 13;
+          this.ordne();
+        },
+        fokusziel: function() {
+          return (this.knoepfe.find(function(k) { return k.input.checked; }) || this.knoepfe[0] || {}).input;
+        },
+        ordne: function() {
+          var n = this.knoepfe.length;
+          if (!n)
+            return;
+          var spalten = Math.max(1, this.spalten), zeilen = Math.ceil(n / spalten);
+          var oben = this.titelHoehe + 2;
+          var breite = (this.breite || 0) - 16, hoehe = (this.hoehe || 0) - oben - 4;
+          var sb = Math.floor(breite / spalten), zh = Math.floor(hoehe / zeilen);
+          // Each item's click target, the label with its button, is at least 24 pixels high: it grows by the
+          // same amount above and below, so its centred content stays where it was.
+          var mehr = Math.max(0, Math.ceil((24 - zh) / 2));
+          for (var i = 0; i < n; ++i) {
+            var k = this.knoepfe[i].label.style;
+            k.left = (8 + Math.floor(i / zeilen) * sb) + 'px';
+            k.top = (oben + (i % zeilen) * zh - mehr) + 'px';
+            k.width = (sb - 2) + 'px';
+            k.height = (zh + 2 * mehr) + 'px';
+          }
+        },
+        setzeKnoepfe: function(texte, spalten) {
+          var e = this;
+          e.knoepfe.forEach(function(k) { k.label.remove(); });
+          e.knoepfe = [];
+          e.spalten = spalten;
+          texte.forEach(function(t, i) {
+            var label = document.createElement('label');
+            label.className = 'radio';
+            var input = document.createElement('input');
+            input.type = 'radio';
+            input.name = 'solar-radio-' + e.id;
+            input.value = String(i);
+            if (e.namen && e.namen[i])
+              input.setAttribute('aria-label', e.namen[i]);
+            input.addEventListener('change', function() {
+              if (input.checked)
+                Seite.melde(e.id, Seite.KLICK);
+            });
+            label.appendChild(input);
+            label.appendChild(document.createTextNode(t));
+            e.haupt.appendChild(label);
+            e.knoepfe.push({label: label, input: input});
+          });
+          e.ordne();
+        },
+        // What screen readers call the items, where the visible text alone says too little.
+        setzeNamen: function(namen) {
+          this.namen = namen;
+          this.knoepfe.forEach(function(k, i) {
+            if (namen[i])
+              k.input.setAttribute('aria-label', namen[i]);
+          });
+        },
+        waehleKnopf: function(i) {
+          this.knoepfe.forEach(function(k, n) { k.input.checked = n === i; });
+        },
+        liesWahl: function() {
+          for (var i = 0; i < this.knoepfe.length; ++i)
+            if (this.knoepfe[i].input.checked)
+              return i;
+          return -1;
+        },
+      },
+
+      // A labeled edit: its label is a node of its own beside the input.
+      edit: {
+        baue: function() {
+          var e = this;
+          e.haupt = document.createElement('input');
+          e.haupt.type = 'text';
+          e.haupt.id = 'solar-feld-' + e.id;
+          e.haupt.spellcheck = false;
+          e.haupt.autocomplete = 'off';
+          e.beschriftung = document.createElement('label');
+          e.beschriftung.className = 'beschriftung';
+          e.beschriftung.htmlFor = e.haupt.id;
+          e.haupt.addEventListener('dblclick', function() { Seite.melde(e.id, Seite.DOPPELKLICK); });
+          e.haupt.addEventListener('keydown', function(ev) {
+            if (ev.key !== 'Enter' || ev.altKey || ev.ctrlKey || ev.metaKey || ev.isComposing)
+              return;
+            ev.preventDefault();
+            Seite.melde(e.id, Seite.EINGABETASTE);
+          });
+        },
+        knoten: function() {
+          return [this.beschriftung, this.haupt];
+        },
+        benenne: function(name) {
+          Seite.arten.basis.benenne.call(this, name);
+          this.beschriftung.htmlFor = name;
+        },
+        setzeSichtbar: function(ja) {
+          Seite.arten.basis.setzeSichtbar.call(this, ja);
+          this.beschriftung.hidden = !ja;
+        },
+        setzeText: function(t) {
+          this.haupt.value = t;
+        },
+        liesText: function() {
+          return this.haupt.value;
+        },
+        setzeNurLesen: function(ja) {
+          this.haupt.readOnly = !!ja;
+        },
+        setzeLabel: function(t) {
+          this.beschriftung.textContent = t;
+        },
+        setzeLabelSchrift: function(css, farbe) {
+          Seite.schrift(this.beschriftung.style, css, farbe);
+        },
+        setzeLabelGrenzen: function(x, y, b, h) {
+          Seite.platziere(this.beschriftung.style, x, y, b, h);
+        },
+      },
+
+      knopf: {
+        baue: function() {
+          var e = this;
+          e.haupt = document.createElement('button');
+          e.haupt.type = 'button';
+          e.glyphe = document.createElement('span');
+          e.glyphe.className = 'glyphe';
+          e.glyphe.setAttribute('aria-hidden', 'true');
+          e.text = document.createElement('span');
+          e.haupt.appendChild(e.glyphe);
+          e.haupt.appendChild(e.text);
+          e.haupt.addEventListener('click', function() { Seite.melde(e.id, Seite.KLICK); });
+        },
+        setzeBeschriftung: function(t) {
+          var taste = Seite.beschrifte(this.text, t);
+          if (taste)
+            this.haupt.accessKey = taste;
+          else
+            this.haupt.removeAttribute('accesskey');
+        },
+        // The picture beside the caption: b×h RGBA pixels of the C++ heap, shown at 16×16.
+        setzeGlyphe: function(pixel, b, h) {
+          this.glyphe.textContent = '';
+          if (b <= 0 || h <= 0)
+            return;
+          var c = Seite.leinwandAus(pixel, b, h);
+          c.style.width = '16px';
+          c.style.height = '16px';
+          this.glyphe.appendChild(c);
+        },
+      },
+
+      text: {
+        baue: function() {
+          this.haupt = Seite.div('text');
+        },
+      },
+    },
+    // The kinds by the numbers of Art; the first call also links each kind to its grundlage.
+    nachNummer: null,
+    art: function(nummer) {
+      var a = Seite.arten;
+      if (!Seite.nachNummer) {
+        Object.keys(a).forEach(function(name) {
+          if (name !== 'basis')
+            Object.setPrototypeOf(a[name], a[a[name].grundlage || 'basis']);
+        });
+        var n = Seite.nachNummer = {};
+        n[Seite.FORM] = a.form;
+        n[Seite.PANEL] = a.panel;
+        n[Seite.TABS] = a.tabs;
+        n[Seite.SCHIEBER] = a.schieber;
+        n[Seite.RADIO] = a.radio;
+        n[Seite.EDIT] = a.edit;
+        n[Seite.KNOPF] = a.knopf;
+        n[Seite.GRUPPE] = a.gruppe;
+        n[Seite.TEXT] = a.text;
       }
-      break;
-    }
-    case Seite.SCHIEBER: {
-      var s = d.createElement('input');
-      s.type = 'range';
-      s.step = 1;
-      e.haupt = s;
-      e.gemeldet = null;
-      var melde = function(immer) {
-        if (immer === true || e.gemeldet !== s.value) {
-          e.gemeldet = s.value;
-          Seite.melde(id, Seite.AENDERUNG);
-        }
-      };
-      s.addEventListener('input', melde);
-      // The same steps as the desktop's slider: arrows by one, page keys by two, Home and End to the ends.
-      s.addEventListener('keydown', function(ev) {
-        var v = Number(s.value), min = Number(s.min), max = Number(s.max);
-        var schritte = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2};
-        if (ev.altKey || ev.ctrlKey || ev.metaKey)
-          return;
-        if (ev.key in schritte) v += schritte[ev.key];
-        else if (ev.key === 'Home') v = min;
-        else if (ev.key === 'End') v = max;
-        else return;
-        ev.preventDefault();
-        s.value = Math.max(min, Math.min(max, v));
-        // A key reports even at either end, as the desktop's slider does.
-        melde(true);
-      });
-      break;
-    }
-    case Seite.RADIO: {
-      gruppe('gruppe radios', 'radiogroup');
-      e.knoepfe = [];
-      e.spalten = 1;
-      e.titelHoehe = 13;
-      break;
-    }
-    case Seite.EDIT: {
-      e.haupt = d.createElement('input');
-      e.haupt.type = 'text';
-      e.haupt.id = 'solar-feld-' + id;
-      e.haupt.spellcheck = false;
-      e.haupt.autocomplete = 'off';
-      e.beschriftung = d.createElement('label');
-      e.beschriftung.className = 'beschriftung';
-      e.beschriftung.htmlFor = e.haupt.id;
-      Seite.behaelter(eltern).appendChild(e.beschriftung);
-      e.haupt.addEventListener('dblclick', function() { Seite.melde(id, Seite.DOPPELKLICK); });
-      e.haupt.addEventListener('keydown', function(ev) {
-        if (ev.key !== 'Enter' || ev.altKey || ev.ctrlKey || ev.metaKey || ev.isComposing)
-          return;
-        ev.preventDefault();
-        Seite.melde(id, Seite.EINGABETASTE);
-      });
-      break;
-    }
-    case Seite.KNOPF: {
-      e.haupt = d.createElement('button');
-      e.haupt.type = 'button';
-      e.glyphe = d.createElement('span');
-      e.glyphe.className = 'glyphe';
-      e.glyphe.setAttribute('aria-hidden', 'true');
-      e.text = d.createElement('span');
-      e.haupt.appendChild(e.glyphe);
-      e.haupt.appendChild(e.text);
-      e.haupt.addEventListener('click', function() { Seite.melde(id, Seite.KLICK); });
-      break;
-    }
-    case Seite.GRUPPE: {
-      gruppe('gruppe', 'group');
-      break;
-    }
-    case Seite.TEXT:
-      e.haupt = div('text');
-      break;
-    }
-    Seite.elemente[id] = e;
-    if (art !== Seite.FORM) {
-      if (e.beschriftung)
-        e.beschriftung.style.zIndex = ++Seite.schicht;
-      e.haupt.style.zIndex = ++Seite.schicht;
-      Seite.behaelter(eltern).appendChild(e.haupt);
-    }
+      return Seite.nachNummer[nummer];
+    },
   },
 
-  solar_weg__deps: ['$Seite'],
+  // The functions C++ calls (Seite.h). Those for one element hand over to its kind; a string of the C++
+  // heap is read here, so the kinds deal in the page's own values.
+  solar_neu: function(id, eltern, art) {
+    var e = Object.create(Seite.art(art));
+    e.id = id;
+    e.baue();
+    Seite.elemente[id] = e;
+    e.einhaengen(eltern);
+  },
+
   solar_weg: function(id) {
-    var e = Seite.elemente[id];
+    var e = Seite.element(id);
     if (!e)
       return;
     delete Seite.elemente[id];
     delete Seite.zeichnenBald[id];
-    if (e.art === Seite.FORM) {
-      e.behaelter.remove();
-      if (Seite.form === id)
-        Seite.form = 0;
-      return;
-    }
-    e.haupt.remove();
-    if (e.marken)
-      e.marken.remove();
-    if (e.beschriftung)
-      e.beschriftung.remove();
+    e.entferne();
   },
 
-  solar_name__deps: ['$Seite'],
   solar_name: function(id, name) {
-    var e = Seite.elemente[id];
-    if (!e || e.art === Seite.FORM)
-      return;
-    e.haupt.id = UTF8ToString(name);
-    if (e.beschriftung)
-      e.beschriftung.htmlFor = e.haupt.id;
+    Seite.an(id, 'benenne', [UTF8ToString(name)]);
   },
 
-  solar_grenzen__deps: ['$Seite'],
   solar_grenzen: function(id, x, y, b, h) {
-    var e = Seite.elemente[id];
-    if (!e || e.art === Seite.FORM)
-      return;
-    Seite.platziere(e.haupt.style, x, y, b, h);
-    if (e.leinwand) {
-      e.leinwand.width = Math.max(0, b);
-      e.leinwand.height = Math.max(0, h);
-      e.leinwand.style.width = b + 'px';
-      e.leinwand.style.height = h + 'px';
-    }
-    e.breite = b;
-    e.hoehe = h;
-    if (e.art === Seite.RADIO)
-      Seite.ordneRadios(e);
+    Seite.an(id, 'setzeGrenzen', [x, y, b, h]);
   },
 
-  solar_sichtbar__deps: ['$Seite'],
   solar_sichtbar: function(id, ja) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var fokusWeg = !ja && e.art !== Seite.FORM && e.haupt.contains(document.activeElement);
-    e.haupt.hidden = !ja;
-    if (fokusWeg)
-      Seite.fokusWeiter(e.haupt);
-    if (e.beschriftung)
-      e.beschriftung.hidden = !ja;
-    if (e.art === Seite.FORM && ja) {
-      performance.mark('solar-fenster-gezeigt');
-      document.getElementById('beendet').hidden = true;
-      document.getElementById('laden').hidden = true;
-      document.getElementById('leiste').hidden = false;
-      Seite.skaliere();
-      if (Seite.fokusNachZeigen) {
-        var f = Seite.elemente[Seite.fokusNachZeigen];
-        Seite.fokusNachZeigen = 0;
-        if (f)
-          (f.reiter && f.reiter.children[f.gewaehlt] || f.haupt).focus();
-      }
-    }
+    Seite.an(id, 'setzeSichtbar', [ja]);
   },
 
-  solar_zeigt__deps: ['$Seite'],
   solar_zeigt: function(id) {
-    var e = Seite.elemente[id];
-    return e && e.haupt.isConnected && e.haupt.getClientRects().length > 0 ? 1 : 0;
+    return Seite.an(id, 'zeigt') ? 1 : 0;
   },
 
-  solar_schrift__deps: ['$Seite'],
   solar_schrift: function(id, css, farbe) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var ziel = e.art === Seite.FORM ? e.behaelter : e.haupt;
-    ziel.style.font = UTF8ToString(css);
-    ziel.style.color = Seite.farbe(farbe);
-    if (e.art === Seite.RADIO) {
-      e.titelHoehe = Math.ceil(parseFloat(ziel.style.fontSize) * 1.2) || 13;
-      Seite.ordneRadios(e);
-    }
+    Seite.an(id, 'setzeSchrift', [UTF8ToString(css), farbe]);
   },
 
-  solar_farbe__deps: ['$Seite'],
   solar_farbe: function(id, farbe) {
-    var e = Seite.elemente[id];
-    if (e)
-      (e.art === Seite.FORM ? e.haupt.querySelector('.rahmen') : e.haupt).style.backgroundColor = Seite.farbe(farbe);
+    Seite.an(id, 'setzeFarbe', [farbe]);
   },
 
-  solar_hinweis__deps: ['$Seite'],
   solar_hinweis: function(id, text) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var t = UTF8ToString(text);
-    if (t) {
-      e.haupt.title = t;
-    } else {
-      e.haupt.removeAttribute('title');
-    }
+    Seite.an(id, 'setzeHinweis', [UTF8ToString(text)]);
   },
 
-  solar_fokus__deps: ['$Seite'],
+  // A control of a window not yet shown takes the focus when the window comes.
   solar_fokus: function(id) {
-    var e = Seite.elemente[id];
+    var e = Seite.element(id);
     if (!e)
       return;
-    var ziel = e.reiter ? e.reiter.children[e.gewaehlt] : e.art === Seite.RADIO ?
-        (e.knoepfe.find(function(k) { return k.input.checked; }) || e.knoepfe[0] || {}).input : e.haupt;
+    var ziel = e.fokusziel();
     if (ziel && ziel.getClientRects().length > 0)
       ziel.focus();
     else
       Seite.fokusNachZeigen = id;
   },
 
-  solar_beschriftung__deps: ['$Seite'],
   solar_beschriftung: function(id, text) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var t = UTF8ToString(text);
-    switch (e.art) {
-    case Seite.FORM:
-      document.title = t;
-      e.haupt.querySelector('.titelleiste h1').textContent = t;
-      break;
-    case Seite.KNOPF: {
-      var taste = Seite.beschrifte(e.text, t);
-      if (taste)
-        e.haupt.accessKey = taste;
-      else
-        e.haupt.removeAttribute('accesskey');
-      break;
-    }
-    case Seite.RADIO:
-    case Seite.GRUPPE:
-      e.titel.textContent = t;
-      break;
-    default:
-      e.haupt.textContent = t;
-    }
+    Seite.an(id, 'setzeBeschriftung', [UTF8ToString(text)]);
   },
 
-  solar_symbol__deps: ['$Seite'],
-  // The window's picture in its title bar, as a canvas: no image to encode on the way to the first diagram.
-  // The page carries its own icon.
-  solar_symbol: function(pixel, b, h) {
-    var platz = document.querySelector('#fenster .titelleiste .symbol');
-    platz.textContent = '';
-    if (b > 0 && h > 0)
-      platz.appendChild(Seite.leinwandAus(pixel, b, h));
+  solar_aria: function(id, wer, text) {
+    Seite.an(id, 'setzeAria', [wer, UTF8ToString(text)]);
   },
 
-  solar_form_groesse__deps: ['$Seite'],
-  solar_form_groesse: function(id, b, h, rand) {
-    var e = Seite.elemente[id];
+  // The width a text needs in the font of an element (or of its label).
+  solar_breite: function(id, beschriftung) {
+    var e = Seite.element(id);
     if (!e)
-      return;
-    var r = e.haupt.querySelector('.rahmen').style;
-    r.width = (b + 2 * rand) + 'px';
-    r.height = (h + 2 * rand) + 'px';
-    Seite.platziere(e.behaelter.style, rand, rand, b, h);
+      return 0;
+    var ziel = beschriftung ? e.beschriftung : e.haupt;
+    return Math.ceil(Seite.messen(ziel.style.font || '13px sans-serif', ziel.textContent).breite);
   },
 
   // The tab order is the order of the document: each control in turn moves to the end of its container
   // (an edit with its label), so the browser's Tab and a screen reader's reading follow the window's order.
-  solar_tabfolge__deps: ['$Seite'],
   solar_tabfolge: function(ids, n) {
-    for (var i = 0; i < n; ++i) {
-      var e = Seite.elemente[HEAP32[(ids >> 2) + i]];
-      if (!e || e.art === Seite.FORM)
-        continue;
-      var behaelter = e.haupt.parentNode;
-      if (!behaelter)
-        continue;
-      if (e.beschriftung && e.beschriftung.parentNode === behaelter)
-        behaelter.appendChild(e.beschriftung);
-      behaelter.appendChild(e.haupt);
-      if (e.marken)
-        behaelter.appendChild(e.marken);
-    }
+    for (var i = 0; i < n; ++i)
+      Seite.an(HEAP32[(ids >> 2) + i], 'ansEnde');
   },
 
-  solar_form_schliessen__deps: ['$Seite'],
+  solar_form_groesse: function(id, b, h, rand) {
+    Seite.an(id, 'setzeGroesse', [b, h, rand]);
+  },
+
   solar_form_schliessen: function(id) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.haupt.hidden = true;
-    var ende = document.getElementById('beendet');
-    ende.hidden = false;
-    ende.querySelector('button').focus();
-    Seite.melde(id, Seite.GESCHLOSSEN);
-    // The window's own handler is still running: it goes away afterwards.
-    setTimeout(function() { Module['_solar_beende'](); }, 0);
+    Seite.an(id, 'schliesse');
   },
 
-  solar_panel_bald__deps: ['$Seite'],
   solar_panel_bald: function(id) {
     if (Seite.zeichnenBald[id])
       return;
@@ -573,43 +862,98 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The image's pixels as RGBA bytes; only the rectangle (x, y, b, h) is put on the canvas.
-  solar_panel_bild__deps: ['$Seite'],
   solar_panel_bild: function(id, pixel, breite, hoehe, x, y, b, h) {
-    var e = Seite.elemente[id];
-    if (!e || !e.leinwand || e.leinwand.width !== breite || e.leinwand.height !== hoehe)
-      return;
-    var daten = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixel, breite * hoehe * 4), breite, hoehe);
-    e.leinwand.getContext('2d').putImageData(daten, 0, 0, x, y, b, h);
+    Seite.an(id, 'setzeBild', [pixel, breite, hoehe, x, y, b, h]);
   },
 
-  // What a screen reader calls an element (wer 0) or says of it at more length (wer 1).
-  solar_aria__deps: ['$Seite'],
-  solar_aria: function(id, wer, text) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var t = UTF8ToString(text);
-    var ziel = e.leinwand || (e.art === Seite.FORM ? e.behaelter : e.haupt);
-    var attribut = wer ? 'aria-description' : 'aria-label';
-    if (t)
-      ziel.setAttribute(attribut, t);
-    else
-      ziel.removeAttribute(attribut);
-    if (e.art === Seite.PANEL && !wer) {
-      if (t) {
-        ziel.setAttribute('role', 'img');
-        ziel.removeAttribute('aria-hidden');
-      } else {
-        ziel.removeAttribute('role');
-        ziel.setAttribute('aria-hidden', 'true');
-      }
-    }
+  solar_tabs: function(id, texte) {
+    Seite.an(id, 'setzeReiter', [UTF8ToString(texte).split('\n').filter(function(t) { return t.length; })]);
+  },
+
+  solar_tab_waehle: function(id, i) {
+    Seite.an(id, 'waehle', [i, false]);
+  },
+
+  solar_tab_lies: function(id) {
+    return Seite.an(id, 'liesReiter', [], -1);
+  },
+
+  solar_tab_seiten: function(id, x, y, b, h, texte) {
+    Seite.an(id, 'setzeSeiten', [x, y, b, h, UTF8ToString(texte).split('\x1e')]);
+  },
+
+  solar_schieber: function(id, min, max) {
+    Seite.an(id, 'setzeBereich', [min, max]);
+  },
+
+  solar_schieber_setze: function(id, wert) {
+    Seite.an(id, 'setzeWert', [wert]);
+  },
+
+  solar_schieber_lies: function(id) {
+    return Seite.an(id, 'liesWert', [], 0);
+  },
+
+  solar_wertetext: function(id, text) {
+    Seite.an(id, 'setzeWertetext', [UTF8ToString(text)]);
+  },
+
+  solar_radios: function(id, texte, spalten) {
+    Seite.an(id, 'setzeKnoepfe', [UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }), spalten]);
+  },
+
+  solar_radio_namen: function(id, texte) {
+    Seite.an(id, 'setzeNamen', [UTF8ToString(texte).split('\n')]);
+  },
+
+  solar_radio_waehle: function(id, i) {
+    Seite.an(id, 'waehleKnopf', [i]);
+  },
+
+  solar_radio_lies: function(id) {
+    return Seite.an(id, 'liesWahl', [], -1);
+  },
+
+  solar_edit_setze: function(id, text) {
+    Seite.an(id, 'setzeText', [UTF8ToString(text)]);
+  },
+
+  // The text as a string of the C++ heap, which the caller frees.
+  solar_edit_lies: function(id) {
+    return Seite.aufHalde(Seite.an(id, 'liesText', [], ''));
+  },
+
+  solar_edit_nurlesen: function(id, ja) {
+    Seite.an(id, 'setzeNurLesen', [ja]);
+  },
+
+  solar_label_text: function(id, text) {
+    Seite.an(id, 'setzeLabel', [UTF8ToString(text)]);
+  },
+
+  solar_label_schrift: function(id, css, farbe) {
+    Seite.an(id, 'setzeLabelSchrift', [UTF8ToString(css), farbe]);
+  },
+
+  solar_label_grenzen: function(id, x, y, b, h) {
+    Seite.an(id, 'setzeLabelGrenzen', [x, y, b, h]);
+  },
+
+  solar_glyphe: function(id, pixel, b, h) {
+    Seite.an(id, 'setzeGlyphe', [pixel, b, h]);
+  },
+
+  // The window's picture in its title bar, as a canvas: no image to encode on the way to the first diagram.
+  // The page carries its own icon.
+  solar_symbol: function(pixel, b, h) {
+    var platz = document.querySelector('#fenster .titelleiste .symbol');
+    platz.textContent = '';
+    if (b > 0 && h > 0)
+      platz.appendChild(Seite.leinwandAus(pixel, b, h));
   },
 
   // The page's one polite live region says the text once the user pauses: a quick run of key repeats
   // is read as the point where they stop.
-  solar_ansage__deps: ['$Seite'],
   solar_ansage: function(text) {
     var t = UTF8ToString(text);
     clearTimeout(Seite.ansageUhr);
@@ -622,258 +966,7 @@ mergeInto(LibraryManager.library, {
     }, 400);
   },
 
-  solar_wertetext__deps: ['$Seite'],
-  solar_wertetext: function(id, text) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    var t = UTF8ToString(text);
-    if (t)
-      e.haupt.setAttribute('aria-valuetext', t);
-    else
-      e.haupt.removeAttribute('aria-valuetext');
-  },
-
-  solar_radio_namen__deps: ['$Seite'],
-  solar_radio_namen: function(id, texte) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.namen = UTF8ToString(texte).split('\n');
-    e.knoepfe.forEach(function(k, i) {
-      if (e.namen[i])
-        k.input.setAttribute('aria-label', e.namen[i]);
-    });
-  },
-
-  solar_tabs__deps: ['$Seite'],
-  solar_tabs: function(id, texte) {
-    var e = Seite.elemente[id];
-    if (!e || !e.reiter)
-      return;
-    e.reiter.textContent = '';
-    e.gewaehlt = -1;
-    UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
-      var r = document.createElement('button');
-      r.type = 'button';
-      r.id = 'solar-reiter-' + id + '-' + i;
-      r.setAttribute('role', 'tab');
-      r.setAttribute('aria-controls', (e.blatt || e.leinwand).id);
-      r.setAttribute('aria-selected', 'false');
-      r.tabIndex = -1;
-      r.textContent = t;
-      r.addEventListener('click', function() { e.waehle(i, true); });
-      e.reiter.appendChild(r);
-    });
-  },
-
-  solar_tab_waehle__deps: ['$Seite'],
-  solar_tab_waehle: function(id, i) {
-    var e = Seite.elemente[id];
-    if (e && e.reiter)
-      e.waehle(i, false);
-  },
-
-  solar_tab_lies__deps: ['$Seite'],
-  solar_tab_lies: function(id) {
-    var e = Seite.elemente[id];
-    return e && e.reiter ? e.gewaehlt : -1;
-  },
-
-  // The pages of a tab control as HTML over its canvas, one per tab: selectable, zoomed with the page and
-  // read by screen readers. The shown page is then the tab panel, and the canvas only its background.
-  solar_tab_seiten__deps: ['$Seite'],
-  solar_tab_seiten: function(id, x, y, b, h, texte) {
-    var e = Seite.elemente[id];
-    if (!e || !e.reiter)
-      return;
-    if (!e.blatt) {
-      e.blatt = document.createElement('div');
-      e.blatt.id = 'solar-blatt-' + id;
-      e.blatt.className = 'blatt';
-      e.blatt.setAttribute('role', 'tabpanel');
-      e.blatt.style.cssText = 'position: absolute; overflow: hidden; z-index: 1; font-weight: normal';
-      e.haupt.appendChild(e.blatt);
-      e.leinwand.removeAttribute('role');
-      e.leinwand.removeAttribute('aria-labelledby');
-      e.leinwand.setAttribute('aria-hidden', 'true');
-      for (var k = 0; k < e.reiter.children.length; ++k)
-        e.reiter.children[k].setAttribute('aria-controls', e.blatt.id);
-    }
-    e.blatt.style.left = x + 'px';
-    e.blatt.style.top = y + 'px';
-    e.blatt.style.width = b + 'px';
-    e.blatt.style.height = h + 'px';
-    e.seiten = UTF8ToString(texte).split('\x1e');
-    var i = e.gewaehlt;
-    if (i >= 0) {
-      e.blatt.setAttribute('aria-labelledby', e.reiter.children[i].id);
-      e.blatt.innerHTML = e.seiten[i] || '';
-    }
-  },
-
-  solar_schieber__deps: ['$Seite'],
-  solar_schieber: function(id, min, max) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.haupt.min = min;
-    e.haupt.max = max;
-    e.gemeldet = e.haupt.value;
-    // A tick mark for every position, as on the desktop.
-    var liste = e.marken || document.createElement('datalist');
-    liste.id = 'solar-marken-' + id;
-    liste.textContent = '';
-    for (var v = min; v <= max && max - min <= 1000; ++v) {
-      var o = document.createElement('option');
-      o.value = v;
-      liste.appendChild(o);
-    }
-    if (!e.marken) {
-      e.marken = liste;
-      e.haupt.after(liste);
-      e.haupt.setAttribute('list', liste.id);
-    }
-  },
-
-  solar_schieber_setze__deps: ['$Seite'],
-  solar_schieber_setze: function(id, wert) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.haupt.value = wert;
-    e.gemeldet = e.haupt.value;
-  },
-
-  solar_schieber_lies__deps: ['$Seite'],
-  solar_schieber_lies: function(id) {
-    var e = Seite.elemente[id];
-    return e ? Number(e.haupt.value) : 0;
-  },
-
-  solar_radios__deps: ['$Seite'],
-  solar_radios: function(id, texte, spalten) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.knoepfe.forEach(function(k) { k.label.remove(); });
-    e.knoepfe = [];
-    e.spalten = spalten;
-    UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }).forEach(function(t, i) {
-      var label = document.createElement('label');
-      label.className = 'radio';
-      var input = document.createElement('input');
-      input.type = 'radio';
-      input.name = 'solar-radio-' + id;
-      input.value = String(i);
-      if (e.namen && e.namen[i])
-        input.setAttribute('aria-label', e.namen[i]);
-      input.addEventListener('change', function() {
-        if (input.checked)
-          Seite.melde(id, Seite.KLICK);
-      });
-      label.appendChild(input);
-      label.appendChild(document.createTextNode(t));
-      e.haupt.appendChild(label);
-      e.knoepfe.push({label: label, input: input});
-    });
-    Seite.ordneRadios(e);
-  },
-
-  solar_radio_waehle__deps: ['$Seite'],
-  solar_radio_waehle: function(id, i) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.knoepfe.forEach(function(k, n) { k.input.checked = n === i; });
-  },
-
-  solar_radio_lies__deps: ['$Seite'],
-  solar_radio_lies: function(id) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return -1;
-    for (var i = 0; i < e.knoepfe.length; ++i)
-      if (e.knoepfe[i].input.checked)
-        return i;
-    return -1;
-  },
-
-  solar_edit_setze__deps: ['$Seite'],
-  solar_edit_setze: function(id, text) {
-    var e = Seite.elemente[id];
-    if (e)
-      e.haupt.value = UTF8ToString(text);
-  },
-
-  // The text as a string of the C++ heap, which the caller frees.
-  solar_edit_lies__deps: ['$Seite'],
-  solar_edit_lies: function(id) {
-    var e = Seite.elemente[id];
-    var t = e ? e.haupt.value : '';
-    var n = lengthBytesUTF8(t) + 1;
-    var p = Module['_malloc'](n);
-    stringToUTF8(t, p, n);
-    return p;
-  },
-
-  solar_edit_nurlesen__deps: ['$Seite'],
-  solar_edit_nurlesen: function(id, ja) {
-    var e = Seite.elemente[id];
-    if (e)
-      e.haupt.readOnly = !!ja;
-  },
-
-  solar_label_text__deps: ['$Seite'],
-  solar_label_text: function(id, text) {
-    var e = Seite.elemente[id];
-    if (e)
-      e.beschriftung.textContent = UTF8ToString(text);
-  },
-
-  solar_label_schrift__deps: ['$Seite'],
-  solar_label_schrift: function(id, css, farbe) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.beschriftung.style.font = UTF8ToString(css);
-    e.beschriftung.style.color = Seite.farbe(farbe);
-  },
-
-  solar_label_grenzen__deps: ['$Seite'],
-  solar_label_grenzen: function(id, x, y, b, h) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    Seite.platziere(e.beschriftung.style, x, y, b, h);
-  },
-
-  // The width a text needs in the font of an element (or of its label).
-  solar_breite__deps: ['$Seite'],
-  solar_breite: function(id, beschriftung) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return 0;
-    var ziel = beschriftung ? e.beschriftung : e.haupt;
-    return Math.ceil(Seite.messen(ziel.style.font || '13px sans-serif', ziel.textContent).breite);
-  },
-
-  solar_glyphe__deps: ['$Seite'],
-  solar_glyphe: function(id, pixel, b, h) {
-    var e = Seite.elemente[id];
-    if (!e)
-      return;
-    e.glyphe.textContent = '';
-    if (b <= 0 || h <= 0)
-      return;
-    var c = Seite.leinwandAus(pixel, b, h);
-    c.style.width = '16px';
-    c.style.height = '16px';
-    e.glyphe.appendChild(c);
-  },
-
   // Width, ascent and descent of a text in a CSS font.
-  solar_text_mass__deps: ['$Seite'],
   solar_text_mass: function(css, text, aus) {
     var m = Seite.messen(UTF8ToString(css), UTF8ToString(text));
     HEAP32[aus >> 2] = Math.ceil(m.ober);
@@ -882,7 +975,6 @@ mergeInto(LibraryManager.library, {
   },
 
   // How much of each pixel of a b×h box the glyphs cover (0 to 255), the text starting at (links, grundlinie).
-  solar_text_maske__deps: ['$Seite'],
   solar_text_maske: function(css, text, aus, b, h, links, grundlinie) {
     var f = UTF8ToString(css), t = UTF8ToString(text);
     var schluessel = [f, t, b, h, links, grundlinie].join('\n');
@@ -908,8 +1000,6 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(maske, aus);
   },
 
-
-  solar_fehler__deps: ['$Seite'],
   solar_fehler: function(titel, text) {
     var box = document.getElementById('fehler');
     box.querySelector('h2').textContent = UTF8ToString(titel);
@@ -921,14 +1011,9 @@ mergeInto(LibraryManager.library, {
   },
 
   solar_sprache: function() {
-    var t = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    var n = lengthBytesUTF8(t) + 1;
-    var p = Module['_malloc'](n);
-    stringToUTF8(t, p, n);
-    return p;
+    return Seite.aufHalde((navigator.languages && navigator.languages[0]) || navigator.language || '');
   },
 
-  solar_seite_bereit__deps: ['$Seite'],
   solar_seite_bereit: function() {
     performance.mark('solar-programmstart');
     window.addEventListener('resize', Seite.skaliere);
@@ -975,4 +1060,8 @@ mergeInto(LibraryManager.library, {
       Module['_solar_neustart']();
     });
   },
-});
+};
+
+// Each function gets Seite as its dependency, so none lists it itself.
+autoAddDeps(LibrarySeite, '$Seite');
+mergeInto(LibraryManager.library, LibrarySeite);
