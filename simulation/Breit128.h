@@ -38,7 +38,8 @@ inline constexpr U128 RechtsKlebend(U128 x, int s) {
 
 // (hoch * 2^64 + tief) / v and its remainder, for v with its top bit set and hoch < v: long division
 // in 32-bit digits, so that only the processor's 64-bit division is needed (128-bit division is a
-// slow library call everywhere).
+// slow library call everywhere). Knuth's Algorithm D (TAOCP vol. 2, 4.3.1) for a two-digit divisor:
+// each quotient digit estimated from the top digits and corrected.
 inline constexpr std::uint64_t Teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t v,
                                      std::uint64_t& rest) {
     constexpr std::uint64_t B = std::uint64_t{1} << 32;

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "Gleitkomma.h"
+
 namespace solar::dezimal {
 
 class Zahl {
@@ -178,45 +180,27 @@ inline int VergleicheMitHalbem(Zahl r, const Zahl& b) {
     return Vergleiche(r, b);
 }
 
-inline std::uint64_t Bits(double x) {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
 inline double AusBits(std::uint64_t b) {
     double x;
     std::memcpy(&x, &b, sizeof x);
     return x;
 }
 
-// |x| = m * 2^e exactly, for finite x; m < 2^53.
-struct Binaer {
-    std::uint64_t m;
-    int e;
-};
-inline Binaer Zerlege(double x) {
-    const std::uint64_t b = Bits(x);
-    const int feld = static_cast<int>((b >> 52) & 0x7FF);
-    const std::uint64_t bruch = b & ((std::uint64_t{1} << 52) - 1);
-    if (feld == 0)
-        return {bruch, -1074};
-    return {bruch | (std::uint64_t{1} << 52), feld - 1075};
-}
-
 // A lower bound of floor(log10 x) for x = m * 2^e > 0, at most one below it.
-inline int ZehnerexponentHoechstens(Binaer x) {
+inline int ZehnerexponentHoechstens(DoubleZerlegung x) {
     const int b = x.e + static_cast<int>(std::bit_width(x.m)) - 1; // 2^b <= x < 2^(b+1)
     return static_cast<int>(std::floor(b * 0.30102999566398120));
 }
 
 // x > 0 finite, rounded to n significant digits (1 <= n <= 17) from its exact value, ties to even:
-// x ~ ziffern * 10^(exponent - n + 1) with 10^(n-1) <= ziffern < 10^n.
+// x ~ ziffern * 10^(exponent - n + 1) with 10^(n-1) <= ziffern < 10^n. All n digits come from one exact
+// quotient, not digit by digit as below.
 struct Gerundet {
     std::uint64_t ziffern;
     int exponent; // of the first digit
 };
 inline Gerundet RundeAufStellen(double x, int n) {
-    const Binaer b = Zerlege(x);
+    const DoubleZerlegung b = ZerlegeDouble(x);
     std::uint64_t untergrenze = 1;
     for (int i = 1; i < n; ++i)
         untergrenze *= 10;
@@ -241,7 +225,7 @@ inline Gerundet RundeAufStellen(double x, int n) {
             continue;
         }
         const int halb = VergleicheMitHalbem(rest, nenner);
-        if (halb > 0 || (halb == 0 && q % 2 == 1)) {
+        if (RundetAuf(q, halb >= 0, halb > 0)) {
             ++q;
             if (q == obergrenze) {
                 q = untergrenze;
@@ -254,12 +238,13 @@ inline Gerundet RundeAufStellen(double x, int n) {
 
 // The fewest significant digits that read back as x > 0 (finite) under rounding to nearest with ties
 // to even; of several such, the one nearest to x, ties to the even digit. x ~ 0.ziffern * 10^k.
+// Steele and White's free-format digit generation (Dragon4, 1990) on exact integers.
 struct Kuerzeste {
     std::string ziffern;
     int k;
 };
 inline Kuerzeste KuerzesteZiffern(double x) {
-    const Binaer b = Zerlege(x);
+    const DoubleZerlegung b = ZerlegeDouble(x);
     // The doubles next to x lie half a step away on either side; below a power of two the step down is
     // half as large. A boundary itself reads back as x when x's significand is even.
     const bool enger = b.m == (std::uint64_t{1} << 52) && b.e > -1074;
@@ -313,7 +298,7 @@ inline Kuerzeste KuerzesteZiffern(double x) {
         bool aufrunden = obenAuch;
         if (untenDrin && obenAuch) {
             const int halb = VergleicheMitHalbem(r, s);
-            aufrunden = halb > 0 || (halb == 0 && d % 2 == 1);
+            aufrunden = RundetAuf(d, halb >= 0, halb > 0);
         }
         ergebnis.ziffern += static_cast<char>('0' + d);
         if (aufrunden) {
@@ -366,7 +351,7 @@ inline std::string KuerzesterText(double x) {
     if (letzte > 0) {
         // As long as the shortest digits with zeros, and nearer: the integer x itself. Beyond 2^53 the two
         // differ (2^63 is 9223372036854775808, not 9223372036854776000).
-        const Binaer b = Zerlege(x);
+        const DoubleZerlegung b = ZerlegeDouble(x);
         Zahl ganz(b.e >= 0 ? b.m : b.m >> -b.e); // x is an integer here: the bits shifted out are 0
         ganz.LinksSchieben(b.e);
         std::string ziffern;

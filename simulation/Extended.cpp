@@ -17,38 +17,7 @@ constexpr std::uint16_t VorzeichenBit = 0x8000;
 // Biased exponent field of m * 2^e when m's top bit is bit 63: e + 63 + Bias.
 constexpr std::int64_t Versatz = 63 + Extended::Bias;
 
-enum class Art { Null, Endlich, Unendlich, NaN };
-
-// value = (-1)^negativ * m * 2^e with m's top bit set (finite, nonzero values only).
-struct Zerlegt {
-    Art art;
-    bool negativ;
-    std::int64_t e;
-    std::uint64_t m;
-};
-
-Zerlegt Zerlege(Extended x) {
-    Zerlegt z{Art::Null, x.Negativ(), 0, 0};
-    const int feld = x.ExponentFeld();
-    const std::uint64_t s = x.Signifikand();
-    if (feld != 0 && feld != Extended::MaxExponentFeld) {
-        z.art = Art::Endlich; // normal: the leading bit is set
-        z.m = s;
-        z.e = feld - Versatz;
-        return z;
-    }
-    if (feld == Extended::MaxExponentFeld) {
-        z.art = (s << 1) == 0 ? Art::Unendlich : Art::NaN;
-        return z;
-    }
-    if (s == 0)
-        return z;
-    z.art = Art::Endlich;
-    const int lz = std::countl_zero(s);
-    z.m = s << lz;
-    z.e = (feld == 0 ? 1 : feld) - Versatz - lz; // subnormals share the smallest normal exponent
-    return z;
-}
+using Art = Zerlegung::Art;
 
 Extended Null(bool negativ) {
     return Extended::AusBits(negativ ? VorzeichenBit : 0, 0);
@@ -64,7 +33,7 @@ Extended RundenNormiert(bool negativ, std::int64_t e, U128 m, bool kleben) {
         // The common case: a normal result, the lower half decides.
         std::uint64_t q = breit::Hoch(m);
         const std::uint64_t t = breit::Tief(m);
-        if (t > Oberstes || (t == Oberstes && (kleben || (q & 1) != 0))) {
+        if (RundetAuf(q, (t & Oberstes) != 0, (t & ~Oberstes) != 0 || kleben)) {
             if (++q == 0) {
                 q = Oberstes;
                 if (++feld >= Extended::MaxExponentFeld)
@@ -91,7 +60,7 @@ Extended RundenNormiert(bool negativ, std::int64_t e, U128 m, bool kleben) {
     } else {
         rest = true; // m is nonzero
     }
-    if (halb && (rest || (q & 1) != 0)) {
+    if (RundetAuf(q, halb, rest)) {
         if (q == ~std::uint64_t{0}) {
             q = Oberstes;
             ++feld;
@@ -114,22 +83,14 @@ U128 Betrag(Extended x) {
 } // namespace
 
 Extended Extended::AusDoubleSonderfall(double d) {
-    Extended x;
-    const auto bits = std::bit_cast<std::uint64_t>(d);
-    const bool negativ = (bits >> 63) != 0;
-    const int feld = static_cast<int>((bits >> 52) & 0x7FF);
-    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    if (feld == 0x7FF)
-        return m == 0 ? Unendlich(negativ) : NaN();
-    if (feld == 0 && m == 0)
-        return Null(negativ);
-    int e = -1074;
-    if (feld != 0) {
-        m |= std::uint64_t{1} << 52;
-        e = feld - 1075;
-    }
-    const int lz = std::countl_zero(m);
-    return AusBits(static_cast<std::uint16_t>((negativ ? VorzeichenBit : 0) | (e - lz + Versatz)), m << lz);
+    const DoubleZerlegung z = ZerlegeDouble(d);
+    if (z.feld == 0x7FF)
+        return z.m == (std::uint64_t{1} << 52) ? Unendlich(z.negativ) : NaN();
+    if (z.m == 0)
+        return Null(z.negativ);
+    const int lz = std::countl_zero(z.m);
+    return AusBits(static_cast<std::uint16_t>((z.negativ ? VorzeichenBit : 0) | (z.e - lz + Versatz)),
+                   z.m << lz);
 }
 
 Extended::Extended(std::int64_t n) {
@@ -154,7 +115,7 @@ Extended Extended::NaN() {
 }
 
 double Extended::ZuDoubleSonderfall() const {
-    const Zerlegt z = Zerlege(*this);
+    const Zerlegung z = Zerlege(*this);
     const std::uint64_t vz = z.negativ ? Oberstes : 0;
     switch (z.art) {
     case Art::NaN:
@@ -166,11 +127,11 @@ double Extended::ZuDoubleSonderfall() const {
     case Art::Endlich:
         break;
     }
-    const std::int64_t oben = z.e + 63; // exponent of the top bit
+    const std::int64_t oben = z.e; // exponent of the top bit
     if (oben > 1023)
         return std::bit_cast<double>(vz | std::uint64_t{0x7FF0'0000'0000'0000});
     // Bits of m below 2^-1074, or beyond 53 significant ones, are rounded off.
-    const std::int64_t weg = oben >= -1022 ? 11 : -1074 - z.e;
+    const std::int64_t weg = oben >= -1022 ? 11 : -1074 - (oben - 63);
     std::uint64_t q = 0;
     bool halb = false;
     bool rest = false;
@@ -179,7 +140,7 @@ double Extended::ZuDoubleSonderfall() const {
         halb = ((z.m >> (weg - 1)) & 1) != 0;
         rest = (z.m & ((std::uint64_t{1} << (weg - 1)) - 1)) != 0;
     }
-    if (halb && (rest || (q & 1) != 0))
+    if (RundetAuf(q, halb, rest))
         ++q;
     if (oben < -1022) // subnormal; q == 2^52 is the smallest normal, with the same bits
         return std::bit_cast<double>(vz | q);
@@ -195,8 +156,8 @@ double Extended::ZuDoubleSonderfall() const {
 }
 
 Extended Extended::SummeAllgemein(Extended a, Extended b) {
-    const Zerlegt x = Zerlege(a);
-    const Zerlegt y = Zerlege(b);
+    const Zerlegung x = Zerlege(a);
+    const Zerlegung y = Zerlege(b);
     if (x.art == Art::NaN || y.art == Art::NaN)
         return Extended::NaN();
     if (x.art == Art::Unendlich || y.art == Art::Unendlich) {
@@ -209,23 +170,24 @@ Extended Extended::SummeAllgemein(Extended a, Extended b) {
     if (x.art == Art::Null)
         return b;
     const bool aGroesser = x.e > y.e || (x.e == y.e && x.m >= y.m);
-    const Zerlegt& g = aGroesser ? x : y;
-    const Zerlegt& k = aGroesser ? y : x;
+    const Zerlegung& g = aGroesser ? x : y;
+    const Zerlegung& k = aGroesser ? y : x;
     // One bit of headroom for the carry; 63 guard bits below and a sticky bit make one rounding exact.
     const U128 G = static_cast<U128>(g.m) << 63;
     const U128 K = breit::RechtsKlebend(static_cast<U128>(k.m) << 63,
                                         static_cast<int>(std::min<std::int64_t>(g.e - k.e, 200)));
+    // G and K are the significands times 2^63, and those are m * 2^(e - 63).
     if (g.negativ == k.negativ)
-        return Extended::Runden(g.negativ, g.e - 63, G + K);
+        return Extended::Runden(g.negativ, g.e - 126, G + K);
     const U128 d = G - K;
     if (d == 0)
         return Null(false);
-    return Extended::Runden(g.negativ, g.e - 63, d);
+    return Extended::Runden(g.negativ, g.e - 126, d);
 }
 
 Extended Extended::ProduktAllgemein(Extended a, Extended b) {
-    const Zerlegt x = Zerlege(a);
-    const Zerlegt y = Zerlege(b);
+    const Zerlegung x = Zerlege(a);
+    const Zerlegung y = Zerlege(b);
     const bool negativ = x.negativ != y.negativ;
     if (x.art == Art::NaN || y.art == Art::NaN)
         return Extended::NaN();
@@ -236,12 +198,12 @@ Extended Extended::ProduktAllgemein(Extended a, Extended b) {
     }
     if (x.art == Art::Null || y.art == Art::Null)
         return Null(negativ);
-    return Extended::Runden(negativ, x.e + y.e, breit::Mal(x.m, y.m));
+    return Extended::Runden(negativ, (x.e - 63) + (y.e - 63), breit::Mal(x.m, y.m));
 }
 
 Extended operator/(Extended a, Extended b) {
-    const Zerlegt x = Zerlege(a);
-    const Zerlegt y = Zerlege(b);
+    const Zerlegung x = Zerlege(a);
+    const Zerlegung y = Zerlege(b);
     const bool negativ = x.negativ != y.negativ;
     if (x.art == Art::NaN || y.art == Art::NaN)
         return Extended::NaN();
@@ -272,7 +234,7 @@ bool operator==(Extended a, Extended b) {
         return false;
     if (a.IstNull() && b.IstNull())
         return true;
-    return a.VorzeichenExponent() == b.VorzeichenExponent() && a.Signifikand() == b.Signifikand();
+    return GleicheBits(a, b);
 }
 
 bool operator<(Extended a, Extended b) {
@@ -288,25 +250,26 @@ Extended Abs(Extended x) {
 }
 
 Extended NaechsteGanzzahl(Extended x) {
-    const Zerlegt z = Zerlege(x);
-    if (z.art != Art::Endlich || z.e >= 0)
+    const Zerlegung z = Zerlege(x);
+    const std::int64_t e = z.e - 63; // of m's lowest bit
+    if (z.art != Art::Endlich || e >= 0)
         return x;
-    if (z.e < -64)
+    if (e < -64)
         return Null(z.negativ); // below one half
-    const int s = static_cast<int>(-z.e);
+    const int s = static_cast<int>(-e);
     std::uint64_t q = s == 64 ? 0 : z.m >> s;
     const bool halb = ((z.m >> (s - 1)) & 1) != 0;
     const bool rest = (z.m & ((std::uint64_t{1} << (s - 1)) - 1)) != 0;
-    if (halb && (rest || (q & 1) != 0))
+    if (RundetAuf(q, halb, rest))
         ++q;
     return Extended::Runden(z.negativ, 0, q);
 }
 
 Extended MalZweihoch(Extended x, int n) {
-    const Zerlegt z = Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     if (z.art != Art::Endlich)
         return x;
-    return Extended::Runden(z.negativ, z.e + n, z.m);
+    return Extended::Runden(z.negativ, z.e - 63 + n, z.m);
 }
 
 Extended Min(Extended a, Extended b) {
@@ -318,17 +281,18 @@ Extended Min(Extended a, Extended b) {
 }
 
 std::int64_t GanzzahlTeil(Extended x) {
-    const Zerlegt z = Zerlege(x);
-    if (z.art == Art::NaN || z.art == Art::Null || (z.art == Art::Endlich && z.e <= -64))
+    const Zerlegung z = Zerlege(x);
+    const std::int64_t e = z.e - 63; // of m's lowest bit
+    if (z.art == Art::NaN || z.art == Art::Null || (z.art == Art::Endlich && e <= -64))
         return 0;
-    if (z.art == Art::Unendlich || z.e >= 0 || (z.m >> -z.e) > static_cast<std::uint64_t>(INT64_MAX))
+    if (z.art == Art::Unendlich || e >= 0 || (z.m >> -e) > static_cast<std::uint64_t>(INT64_MAX))
         return z.negativ ? INT64_MIN : INT64_MAX;
-    const auto betrag = static_cast<std::int64_t>(z.m >> -z.e);
+    const auto betrag = static_cast<std::int64_t>(z.m >> -e);
     return z.negativ ? -betrag : betrag;
 }
 
 std::string Extended::Text() const {
-    const Zerlegt z = Zerlege(*this);
+    const Zerlegung z = Zerlege(*this);
     std::string t = z.negativ ? "-" : "";
     switch (z.art) {
     case Art::NaN:
@@ -350,7 +314,7 @@ std::string Extended::Text() const {
     t += ziffern[0];
     if (ziffern.size() > 1)
         t += "." + ziffern.substr(1);
-    return t + "p" + std::to_string(z.e + 60);
+    return t + "p" + std::to_string(z.e - 3);
 }
 
 void PrintTo(Extended x, std::ostream* os) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Breit128.h"
+#include "Gleitkomma.h"
 
 namespace solar {
 
@@ -22,11 +23,10 @@ public:
     constexpr Extended() = default; // +0
     // Exact: every double is an extended value.
     Extended(double d) { // NOLINT(google-explicit-constructor): doubles widen silently, as in the formulas
-        const auto bits = std::bit_cast<std::uint64_t>(d);
-        const auto feld = static_cast<std::uint16_t>((bits >> 52) & 0x7FF);
-        if (feld != 0 && feld != 0x7FF) {
-            sig_ = (bits << 11) | (std::uint64_t{1} << 63);
-            se_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (feld + Bias - 1023));
+        const DoubleZerlegung z = ZerlegeDouble(d);
+        if (z.feld != 0 && z.feld != 0x7FF) {
+            sig_ = z.m << 11;
+            se_ = static_cast<std::uint16_t>((z.negativ ? 0x8000 : 0) | (z.feld + Bias - 1023));
         } else {
             *this = AusDoubleSonderfall(d);
         }
@@ -52,7 +52,7 @@ public:
             const std::uint64_t rest = sig_ & 0x7FF;
             std::uint64_t bits = (static_cast<std::uint64_t>(feld - Bias + 1023) << 52) +
                                  ((sig_ >> 11) & ((std::uint64_t{1} << 52) - 1));
-            if (rest > 0x400 || (rest == 0x400 && (bits & 1) != 0))
+            if (RundetAuf(bits, (rest & 0x400) != 0, (rest & 0x3FF) != 0))
                 ++bits;
             return std::bit_cast<double>(bits | (static_cast<std::uint64_t>(se_ & 0x8000) << 48));
         }
@@ -133,7 +133,7 @@ private:
         std::uint64_t q = breit::Hoch(m);
         const std::uint64_t t = breit::Tief(m);
         constexpr std::uint64_t halb = std::uint64_t{1} << 63;
-        if (t > halb || (t == halb && (kleben || (q & 1) != 0))) {
+        if (RundetAuf(q, (t & halb) != 0, (t & ~halb) != 0 || kleben)) {
             if (++q == 0) {
                 q = halb;
                 ++feld;
@@ -200,6 +200,34 @@ private:
     std::uint64_t sig_ = 0;
     std::uint16_t se_ = 0;
 };
+
+// x = (-1)^negativ * m * 2^(e - 63) with m's top bit set, for finite nonzero x (subnormals too, shifted
+// up); m and e are 0 for the other kinds.
+struct Zerlegung {
+    enum class Art { Null, Endlich, Unendlich, NaN };
+    Art art;
+    bool negativ;
+    std::uint64_t m;
+    std::int64_t e;
+};
+
+constexpr Zerlegung Zerlege(Extended x) {
+    const int feld = x.ExponentFeld();
+    const std::uint64_t s = x.Signifikand();
+    if (feld != 0 && feld != Extended::MaxExponentFeld) // normal: the leading bit is set
+        return {Zerlegung::Art::Endlich, x.Negativ(), s, std::int64_t{feld} - Extended::Bias};
+    if (feld == Extended::MaxExponentFeld)
+        return {(s << 1) == 0 ? Zerlegung::Art::Unendlich : Zerlegung::Art::NaN, x.Negativ(), 0, 0};
+    if (s == 0)
+        return {Zerlegung::Art::Null, x.Negativ(), 0, 0};
+    const int lz = std::countl_zero(s); // subnormals share the smallest normal exponent
+    return {Zerlegung::Art::Endlich, x.Negativ(), s << lz, std::int64_t{1} - Extended::Bias - lz};
+}
+
+// The same encoding to the bit: unlike ==, tells -0 from +0 and matches a NaN with itself.
+constexpr bool GleicheBits(Extended a, Extended b) {
+    return a.VorzeichenExponent() == b.VorzeichenExponent() && a.Signifikand() == b.Signifikand();
+}
 
 Extended Abs(Extended x);
 // The nearest integer, exact halves to the even one.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The elementary functions of the extended type, correctly rounded. Each first approximates its result
-// to about 120 bits in 128- and 192-bit fixed point with a proven error bound (Ziv's strategy); only if
-// that interval still straddles a rounding boundary does the multi-limb path in Mehrlimb.cpp decide.
+// to about 120 bits in 128- and 192-bit fixed point with a proven error bound (Ziv's strategy, Ziv 1991);
+// only if that interval still straddles a rounding boundary does the multi-limb path in Mehrlimb.cpp decide.
 // The error bounds below count units of the last place of the quantity named, "dev" meaning
 // true value minus computed value.
 
@@ -18,7 +18,6 @@
 namespace solar {
 
 using breit::U128;
-using mehrlimb::Zerlegung;
 using tafeln::Drei;
 
 // ---------------------------------------------------------------------------------------------------
@@ -168,10 +167,6 @@ inline int Bitlaenge(Drei a) {
     return 0;
 }
 
-bool GleicheBits(Extended a, Extended b) {
-    return a.VorzeichenExponent() == b.VorzeichenExponent() && a.Signifikand() == b.Signifikand();
-}
-
 // The value (-1)^negativ * v * 2^e with v somewhere in [m - unten, m + oben]: its rounding, if the same
 // for the whole interval (rounding is monotonic, so both ends decide).
 std::optional<Extended> Entscheide(bool negativ, std::int64_t e, U128 m, std::uint64_t unten,
@@ -297,7 +292,7 @@ Extended Exp(Extended x) {
     // |x| < 2^-65: exp(x) lies strictly between the halfway points 1 - 2^-65 and 1 + 2^-64.
     if (x.ExponentFeld() < Extended::Bias - 65)
         return Extended::Eins();
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     // Beyond 11357 exp overflows, below -11400 it lies under half the smallest subnormal.
     if (z.e > 13 || (z.e == 13 && z.m > (z.negativ ? std::uint64_t{11400} : 11357) << 50))
         return z.negativ ? Extended() : Extended::Unendlich();
@@ -346,7 +341,7 @@ Extended Expm1(Extended x) {
     // |x| < 2^-65: expm1(x) = x (1 + d), |d| < 2^-66, less than half an ulp even beside a power of two.
     if (x.ExponentFeld() < Extended::Bias - 65)
         return x;
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     if (!z.negativ && (z.e > 13 || (z.e == 13 && z.m > std::uint64_t{11357} << 50)))
         return Extended::Unendlich();
     // x <= -46: exp(x) < 2^-66, so -1 + exp(x) rounds to -1.
@@ -423,7 +418,7 @@ Extended Log(Extended x) {
         return Extended::NaN();
     if (x.IstUnendlich())
         return x;
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     if (z.e == 0 && z.m == Halb)
         return Extended(); // log 1 = +0
     std::optional<Extended> r;
@@ -451,7 +446,7 @@ Extended Log1p(Extended x) {
     // |x| < 2^-65: log1p(x) = x (1 + d), |d| < 2^-66, less than half an ulp even beside a power of two.
     if (x.ExponentFeld() < Extended::Bias - 65)
         return x;
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     if (z.negativ && z.e >= 0) // x <= -1
         return z.e == 0 && z.m == Halb ? -Extended::Unendlich() : Extended::NaN();
     std::optional<Extended> r;
@@ -555,7 +550,7 @@ Extended Atan(Extended x) {
         const Extended p = Extended::AusBits(Extended::Bias, Pi.Signifikand());
         return x.Negativ() ? -p : p;
     }
-    if (const auto r = AtanSchnell(mehrlimb::Zerlege(x)))
+    if (const auto r = AtanSchnell(Zerlege(x)))
         return *r;
     return mehrlimb::Atan(x);
 }
@@ -590,7 +585,7 @@ bool Reduziere(const Zerlegung& z, Rest& rest) {
         rest = {0, false, z.e, static_cast<U128>(z.m) << 64, 0};
         return true;
     }
-    // Payne and Hanek: 2/pi |x| modulo 4 from the bits of 2/pi that matter, times 2^190. The binary
+    // Payne and Hanek (1983): 2/pi |x| modulo 4 from the bits of 2/pi that matter, times 2^190. The binary
     // point of m * T lies at bit s; limbs of T from j0 on leave an error below one unit, T's own below a
     // quarter (s >= 258): dev in [0, 2.25).
     const ZweiDurchPiTafel& t = z.e <= ZweiDurchPiKleinBits - 195 ? ZweiDurchPiKlein() : ZweiDurchPiGross();
@@ -673,7 +668,7 @@ Extended Sin(Extended x) {
     // |x| < 2^-32: sin(x) = x (1 - d) with d < x^2/6, below half an ulp.
     if (x.ExponentFeld() < Extended::Bias - 32)
         return x;
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     Rest r{};
     if (Reduziere(z, r)) {
         Ergebnis e = SinCosRest(r, r.k % 2 == 0);
@@ -693,7 +688,7 @@ Extended Cos(Extended x) {
     // |x| < 2^-32: cos(x) = 1 - d with d < x^2/2 < 2^-65, less than half an ulp below 1.
     if (x.ExponentFeld() < Extended::Bias - 32)
         return Extended::Eins();
-    const Zerlegung z = mehrlimb::Zerlege(x);
+    const Zerlegung z = Zerlege(x);
     Rest r{};
     if (Reduziere(z, r)) {
         Ergebnis e = SinCosRest(r, r.k % 2 == 1);

@@ -111,7 +111,8 @@ Glieder Rechts(const Glieder& a, std::int64_t n) {
     return s;
 }
 
-// Bit by bit: the quotients asked for are short enough, and nothing can go subtly wrong.
+// Bit by bit (shift and subtract, not Knuth's Algorithm D): the quotients asked for are short enough,
+// and nothing can go subtly wrong.
 Glieder TeileBetrag(const Glieder& a, const Glieder& b) {
     if (Vergleiche(a, b) < 0)
         return {};
@@ -329,22 +330,17 @@ bool operator<(const Ganz& a, const Ganz& b) {
 // ---------------------------------------------------------------------------------------------------
 // Constants
 
-Zerlegung Zerlege(Extended x) {
-    const int feld = x.ExponentFeld();
-    const std::uint64_t s = x.Signifikand();
-    const int lz = std::countl_zero(s);
-    return {x.Negativ(), s << lz, (feld == 0 ? 1 : feld) - Extended::Bias - lz};
-}
-
 namespace {
 
 // Each internal computation runs this many bits finer than asked, so that the error bounds of the
 // series (a few units per term, counted in 64 bits) shrink below one unit of the result.
 constexpr std::int64_t Schutz = 64;
 
-// The shift adds less than 1, an error below 2^64 units less than 1 more.
-Naeherung Vergroebert(const Ganz& wert, std::uint64_t /*fehler*/) {
-    return {wert >> Schutz, 2};
+// The shift adds less than 1, and the error bound shrinks to fehler / 2^Schutz, rounded up: 2 in all,
+// since every bound here is below 2^64.
+Naeherung Vergroebert(const Ganz& wert, std::uint64_t fehler) {
+    const U128 grob = (U128{fehler} + (U128{1} << Schutz) - 1) >> Schutz;
+    return {wert >> Schutz, 1 + breit::Tief(grob)};
 }
 
 struct Speicher {
@@ -532,10 +528,6 @@ Extended RundeGanz(const Ganz& v, std::int64_t e) {
     return Extended::Runden(v.Negativ(), e + n - 128, v.Bits128(n - 128), v.BitsUnter(n - 128));
 }
 
-bool GleicheBits(Extended a, Extended b) {
-    return a.VorzeichenExponent() == b.VorzeichenExponent() && a.Signifikand() == b.Signifikand();
-}
-
 // Rounding is monotonic: if both ends of the error interval round alike, so does every value between.
 std::optional<Extended> Entscheide(const Naeherung& a, std::int64_t e) {
     const Ganz f(a.fehler);
@@ -550,8 +542,8 @@ std::optional<Extended> Entscheide(const Naeherung& a, std::int64_t e) {
     return u;
 }
 
-// Ziv's loop: the approximation at w bits, then at twice as many, until the rounding is decided. The
-// results are transcendental (never a tie or a representable value), so it ends.
+// Ziv's loop (Ziv 1991): the approximation at w bits, then at twice as many, until the rounding is
+// decided. The results are transcendental (never a tie or a representable value), so it ends.
 Extended Ziv(const std::function<Naeherung(std::int64_t w, std::int64_t& exponent)>& naeherung) {
     for (std::int64_t w = 160;; w *= 2) {
         std::int64_t exponent = 0;
@@ -699,7 +691,8 @@ Ganz Reduziert(const Zerlegung& z, std::int64_t w, int& k, std::uint64_t& fehler
         fehler = 0;
         return AlsGanz(a, w);
     }
-    // x 2/pi = m 2^(e-63) * zwei / 2^B: bits of 2/pi 70 beyond w leave an error below 2 there.
+    // x 2/pi = m 2^(e-63) * zwei / 2^B: bits of 2/pi 70 beyond w leave an error below 2 there. All the
+    // leading bits of 2/pi, not Payne and Hanek's window of them as in ExtendedMath.cpp: slow, but plain.
     const std::int64_t b = a.e + w + 70;
     const Ganz zwei = ZweiDurchPi(b).wert;
     const Ganz q = MalKlein(zwei, a.m) >> (b - a.e + 63 - w);

@@ -58,14 +58,6 @@ private:
     bool negativ_ = false;
 };
 
-// x = (-1)^negativ * m * 2^(e - 63) with m's top bit set; for finite nonzero x (subnormals too).
-struct Zerlegung {
-    bool negativ;
-    std::uint64_t m;
-    std::int64_t e;
-};
-Zerlegung Zerlege(Extended x);
-
 // wert * 2^-w approximates a real number with |wert - wahr * 2^w| <= fehler (w is the caller's).
 struct Naeherung {
     Ganz wert;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schnellsuche.h"
 
+#include "Gleitkomma.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -10,20 +12,19 @@ namespace solar {
 
 namespace {
 
-constexpr std::uint64_t Mantissenbits = (std::uint64_t{1} << 52) - 1;
-
 // 2^e for normal results, built from the bits (ldexp is far slower and this is the inner loop).
 double Zweierpotenz(int e) {
     return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
+// For a positive normal x.
 int Exponent(double x) {
-    return static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52) - 1023;
+    return ZerlegeDouble(x).feld - 1023;
 }
 
 // x / ulp(x) for a positive normal x: the significand with its leading bit.
 std::int64_t Signifikand(double x) {
-    return static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(x) & Mantissenbits) | (Mantissenbits + 1));
+    return static_cast<std::int64_t>(ZerlegeDouble(x).m);
 }
 
 } // namespace
@@ -82,21 +83,26 @@ void Kandidatenfolge::Anhaengen(std::int32_t k, double x) {
     abschnitte_[static_cast<std::size_t>(anzahl_++)] = a;
 }
 
+template <class Bedingung>
+const Kandidatenfolge::Abschnitt& Kandidatenfolge::LetzterAbschnitt(Bedingung gilt) const {
+    int lo = 0;
+    int hi = anzahl_;
+    while (hi - lo > 1) {
+        const int mitte = lo + (hi - lo) / 2;
+        if (gilt(abschnitte_[static_cast<std::size_t>(mitte)]))
+            lo = mitte;
+        else
+            hi = mitte;
+    }
+    return abschnitte_[static_cast<std::size_t>(lo)];
+}
+
 double Kandidatenfolge::operator[](std::int32_t k) {
     while (k_ < k && anzahl_ > 0)
         Weiter();
     if (anzahl_ == 0)
         return 0.0;
-    int lo = 0;
-    int hi = anzahl_;
-    while (hi - lo > 1) {
-        const int mitte = lo + (hi - lo) / 2;
-        if (abschnitte_[static_cast<std::size_t>(mitte)].k0 <= k)
-            lo = mitte;
-        else
-            hi = mitte;
-    }
-    const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
+    const Abschnitt& a = LetzterAbschnitt([k](const Abschnitt& b) { return b.k0 <= k; });
     return static_cast<double>(a.m0 + static_cast<std::int64_t>(k - a.k0) * a.c) * a.ulp;
 }
 
@@ -108,17 +114,7 @@ std::int32_t Kandidatenfolge::ErsterUeber(Extended x) {
     if (anzahl_ == 0)
         return 0;
     // The last piece that starts at or below x.
-    int lo = 0;
-    int hi = anzahl_;
-    while (hi - lo > 1) {
-        const int mitte = lo + (hi - lo) / 2;
-        const Abschnitt& a = abschnitte_[static_cast<std::size_t>(mitte)];
-        if (Extended(a.m0) * a.ulp <= x)
-            lo = mitte;
-        else
-            hi = mitte;
-    }
-    const Abschnitt& a = abschnitte_[static_cast<std::size_t>(lo)];
+    const Abschnitt& a = LetzterAbschnitt([x](const Abschnitt& b) { return Extended(b.m0) * b.ulp <= x; });
     const Extended schritte = a.c > 0 ? (x / a.ulp - Extended(a.m0)) / Extended(a.c)
                                       : Extended(static_cast<std::int64_t>(a.laenge));
     if (schritte >= Extended(a.laenge - 1))

@@ -44,6 +44,9 @@ private:
     static constexpr int MaxAbschnitte = 2 * 34 + 2;
 
     void Weiter(); // the next piece
+    // The last piece found so far for which gilt holds, by bisection: gilt holds for the first piece
+    // and, once false, for none after it.
+    template <class Bedingung> const Abschnitt& LetzterAbschnitt(Bedingung gilt) const;
     void Anhaengen(std::int32_t k, double x);
 
     double h_;

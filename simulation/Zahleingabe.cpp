@@ -39,7 +39,8 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
         ziffern.remove_suffix(1);
         ++e10;
     }
-    // Both factors exact and one correctly rounded operation: the common short texts end here.
+    // Both factors exact and one correctly rounded operation: the common short texts end here (Clinger's
+    // fast path, Clinger 1990).
     if (ziffern.size() <= 15 && e10 >= -22 && e10 <= 22) {
         std::uint64_t d = 0;
         for (char c : ziffern)
@@ -48,7 +49,8 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
         return e10 < 0 ? m / ExakteZehner[-e10] : m * ExakteZehner[e10];
     }
 
-    // value = zaehler / nenner exactly.
+    // Otherwise value = zaehler / nenner exactly, divided once with the scale taken from the bit lengths
+    // (much as Clinger's AlgorithmM, without its search for the scale).
     dezimal::Zahl zaehler;
     for (std::size_t i = 0; i < ziffern.size(); i += 9) {
         const std::size_t n = std::min<std::size_t>(9, ziffern.size() - i);
@@ -82,7 +84,7 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
     const bool rundeBit = ((q >> (s - 1)) & 1u) != 0;
     const bool klebeBit = (q & ((std::uint64_t{1} << (s - 1)) - 1)) != 0 || restNichtNull;
     int e = k + s;
-    if (rundeBit && (klebeBit || (m & 1u) != 0)) {
+    if (RundetAuf(m, rundeBit, klebeBit)) {
         ++m;
         if (m == std::uint64_t{1} << 53) {
             m >>= 1;

@@ -222,6 +222,55 @@ TEST(Extended, UmwandlungVonUndZuDouble) {
               std::numeric_limits<double>::denorm_min());
 }
 
+// The shared building blocks of the conversions: each decomposition read back against an independent
+// reconstruction, and the ties-to-even step against the hardware's rounding of the same quarter steps.
+TEST(Extended, ZerlegungenUndRundungsschritt) {
+    orakel::ErweiterterBereich();
+    std::mt19937_64 zufall(5);
+    Mpfr a;
+    int fehler = 0;
+    for (int i = 0; i < 100000 && fehler < 5; ++i) {
+        const auto se = static_cast<std::uint16_t>(zufall() % 0x10000);
+        const std::uint64_t r = zufall() >> (i % 64);
+        const bool subnormal = (se & 0x7FFF) == 0;
+        const Extended x = Bits(se, subnormal ? r : r | (std::uint64_t{1} << 63));
+        const Zerlegung z = Zerlege(x);
+        bool richtig = z.negativ == x.Negativ();
+        if (x.IstNaN() || x.IstUnendlich() || x.IstNull()) {
+            const auto art = x.IstNaN()    ? Zerlegung::Art::NaN
+                             : x.IstNull() ? Zerlegung::Art::Null
+                                           : Zerlegung::Art::Unendlich;
+            richtig = richtig && z.art == art;
+        } else {
+            orakel::Setze(*a, x);
+            richtig = richtig && z.art == Zerlegung::Art::Endlich && (z.m >> 63) == 1 &&
+                      z.e == mpfr_get_exp(*a) - 1 && Gleich(Extended::Runden(z.negativ, z.e - 63, z.m), x);
+        }
+        const double d = std::bit_cast<double>(zufall());
+        if (std::isfinite(d)) {
+            const DoubleZerlegung dz = ZerlegeDouble(d);
+            richtig = richtig && dz.negativ == std::signbit(d) && dz.m < (std::uint64_t{1} << 53) &&
+                      std::ldexp(static_cast<double>(dz.m), dz.e) == std::fabs(d) &&
+                      (dz.feld == 0) == (std::fpclassify(d) != FP_NORMAL);
+        }
+        if (!richtig) {
+            ++fehler;
+            ADD_FAILURE() << x.Text() << " / " << d;
+        }
+    }
+    EXPECT_EQ(fehler, 0);
+    EXPECT_EQ(ZerlegeDouble(std::numeric_limits<double>::infinity()).feld, 0x7FF);
+
+    for (std::uint64_t behalten = 0; behalten < 8; ++behalten)
+        for (const bool rundeBit : {false, true})
+            for (const bool klebt : {false, true}) {
+                const double wert = static_cast<double>(behalten) + (rundeBit ? 0.5 : 0) + (klebt ? 0.25 : 0);
+                EXPECT_EQ(static_cast<double>(behalten + (RundetAuf(behalten, rundeBit, klebt) ? 1 : 0)),
+                          std::nearbyint(wert))
+                    << behalten << rundeBit << klebt;
+            }
+}
+
 TEST(Extended, GanzzahlenUndZweierpotenzen) {
     struct Fall {
         std::int64_t n;
