@@ -91,7 +91,10 @@ schritt "ARM64: GoogleTest" googletest build-arm64 &&
       -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
     cmake --build build-arm64 -j "$2" --target test_simulation test_cli test_cli_intern solarzelle-cli' _ "$optimiert" "$jobs" &&
   arm_ok=1
-[ $arm_ok -eq 1 ] && schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
+# Under the emulator a fifth of the search test's random loads: the differential run below compares
+# the calculators on many more.
+[ $arm_ok -eq 1 ] && SOLAR_ZUFALLSLASTEN=2000 \
+  schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
 
 # --- WebAssembly --------------------------------------------------------------------------------------
 wasm_ok=0

@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 
 build=build-asan
 sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-# -O1 and line tables only: half the compile time of -O2 -g, and the reports still name file and line.
+# clang at -O1 with line tables only compiles a test file in a quarter of the time g++ takes at -O2 -g,
+# and the reports still name file and line. The normal build stays with g++, so both compilers see
+# the code.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
 cmake --build "$build"
 
@@ -21,6 +23,8 @@ solar_symbolizer
 supp="$(pwd)/scripts/lsan.supp"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+# The random loads of the search test: a tenth of them, the plain run takes all.
+export SOLAR_ZUFALLSLASTEN=1000
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 ctest --test-dir "$build" --output-on-failure -LE long -j "$(nproc)"

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -229,8 +230,15 @@ void PruefeZufaelligeLasten(int anzahl, std::uint64_t saat) {
             PruefeLast(lasten[i]); // reports the difference
 }
 
+// The first n of the same seeded loads where SOLAR_ZUFALLSLASTEN=n: the sanitizer run looks for memory
+// faults, not for another search result, and takes ten times as long per load.
+int ZufallslastenAnzahl() {
+    const char* n = std::getenv("SOLAR_ZUFALLSLASTEN");
+    return n && std::atoi(n) > 0 ? std::min(std::atoi(n), 10000) : 10000;
+}
+
 TEST(Schnellsuche, ZufaelligeLasten) {
-    PruefeZufaelligeLasten(10000, 1);
+    PruefeZufaelligeLasten(ZufallslastenAnzahl(), 1);
 }
 
 TEST(Schnellsuche, AlleLastenDerTabelleAufAllenStufen) {
