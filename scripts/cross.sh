@@ -98,20 +98,16 @@ schritt "ARM64: GoogleTest" googletest build-arm64 &&
 
 # --- WebAssembly --------------------------------------------------------------------------------------
 wasm_ok=0
-gtest_optionen=(-Dgtest_disable_pthreads=ON)
-# No processes in WebAssembly: the calculator and the tests run under node only, on the real files
-# (NODERAWFS), as one JavaScript file each. libc++ 13 of emscripten 3.1.6 gets two C++20 pieces from
-# scripts/wasm-kompat.h; exceptions are caught, as the tests expect.
-wasm_cxx="-fexceptions -include $(pwd)/scripts/wasm-kompat.h"
-wasm_link="-fexceptions -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1"
+# The page's tree and flags (solar_wasm_konfiguriere): the browser stage then builds only what the page
+# adds. No processes in WebAssembly: the calculator and the tests run under node, on the real files.
+gtest_optionen=(-Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions)
+wasm_konfiguriere() {
+  solar_wasm_konfiguriere -DSOLAR_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$node" \
+    -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
+    cmake --build build-wasm -j "$jobs" --target test_simulation test_cli test_cli_intern solarzelle-cli
+}
 schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
-  schritt "WebAssembly: configure and build" bash -c '
-    emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" -DCMAKE_CXX_FLAGS="$2" -DCMAKE_EXE_LINKER_FLAGS="$3" \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$4" -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
-      -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-wasm -j "$5" --target test_simulation test_cli test_cli_intern solarzelle-cli' \
-    _ "$optimiert" "$wasm_cxx" "$wasm_link" "$node" "$jobs" &&
+  schritt "WebAssembly: configure and build" wasm_konfiguriere &&
   wasm_ok=1
 [ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"
 

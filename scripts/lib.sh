@@ -28,3 +28,12 @@ solar_node() {
   command -v node >/dev/null 2>&1 || bash scripts/install-deps.sh nodejs || return 1
   export NODE_PATH=/usr/share/nodejs
 }
+
+# The one emscripten tree, build-wasm/: the page, and the calculator and tests that run in node, from the
+# same objects. Wasm exceptions, which browsers and node both have; optimised for size, which is most of
+# the page's start. libc++ 13 of emscripten 3.1.6 gets two C++20 pieces from wasm-kompat.h. Further
+# cmake options are passed on.
+solar_wasm_konfiguriere() {
+  emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSOLAR_BACKEND=web \
+    -DSOLAR_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $(pwd)/scripts/wasm-kompat.h" "$@"
+}

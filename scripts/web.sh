@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition: installs what is missing, builds the page with emscripten (CMake tree in
-# build-seite/), puts it into build-web/ and serves that folder at http://127.0.0.1:8080/.
+# build-wasm/, shared with the WebAssembly calculator of scripts/cross.sh), puts it into build-web/ and
+# serves that folder at http://127.0.0.1:8080/.
 #
 #   bash scripts/web.sh              build and serve (Ctrl+C ends the server)
 #   bash scripts/web.sh --no-serve   build only
@@ -28,18 +29,19 @@ bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripte
 . scripts/lib.sh
 solar_node
 jobs=$(solar_jobs)
-# libc++ of emscripten 3.1.6 gets two C++20 pieces from wasm-kompat.h.
-# Optimised for size: a fifth less to decode and compile, which is most of the page's start.
-emcmake cmake -S . -B build-seite -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DSOLAR_BACKEND=web -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $(pwd)/scripts/wasm-kompat.h" >/dev/null
+# A tree the cross builds configured keeps their tests; a new one goes without, which needs no GoogleTest.
+if [ -f build-wasm/CMakeCache.txt ]; then
+  solar_wasm_konfiguriere >/dev/null
+else
+  solar_wasm_konfiguriere -DSOLAR_BUILD_TESTS=OFF >/dev/null
+fi
 ziele=solarzelle
 [ $testseite -eq 1 ] && ziele="solarzelle solarzelle_test"
-cmake --build build-seite -j "$jobs" --target $ziele
+cmake --build build-wasm -j "$jobs" --target $ziele
 
 rm -rf build-web
 mkdir -p build-web
-cp build-seite/app/solarzelle.html build-web/solarzelle.html
+cp build-wasm/app/solarzelle.html build-web/solarzelle.html
 cat > build-web/index.html <<'SEITE'
 <!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Kennlinien einer Solarzelle</title>
@@ -51,7 +53,7 @@ echo "web.sh: build-web/ holds $(ls build-web | tr '\n' ' ')($groesse bytes)"
 if [ $testseite -eq 1 ]; then
   rm -rf build-webtest
   mkdir -p build-webtest
-  cp build-seite/app/solarzelle_test.html build-webtest/solarzelle_test.html
+  cp build-wasm/app/solarzelle_test.html build-webtest/solarzelle_test.html
   echo "web.sh: the tests' page is build-webtest/solarzelle_test.html"
 fi
 
