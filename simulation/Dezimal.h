@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Exact conversions between doubles and decimal digits, on unsigned integers of a few thousand bits.
-// Plain schoolbook arithmetic on 32-bit limbs: the same digits on every processor and with every C
-// library, and the sizes involved are too small for anything cleverer to pay off.
+// Exact conversions between doubles and decimal digits, on integers of a few thousand bits: the same
+// digits on every processor and with every C library.
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -14,170 +11,28 @@
 #include <cstring>
 #include <string>
 
+#include "Ganz.h"
 #include "Gleitkomma.h"
 
 namespace solar::dezimal {
 
-class Zahl {
-public:
-    // The largest values built: 801 digits times 2^1076, or 10^1131 shifted by 56 bits (under 3 820
-    // bits either way).
-    static constexpr std::size_t Kapazitaet = 128;
+using mehrlimb::Ganz;
 
-    Zahl() = default;
-    explicit Zahl(std::uint64_t v) {
-        while (v != 0) {
-            glied_[laenge_++] = static_cast<std::uint32_t>(v);
-            v >>= 32;
-        }
-    }
-
-    bool IstNull() const { return laenge_ == 0; }
-
-    int Bitlaenge() const {
-        if (laenge_ == 0)
-            return 0;
-        return static_cast<int>(32 * (laenge_ - 1)) + static_cast<int>(std::bit_width(glied_[laenge_ - 1]));
-    }
-
-    // *this = *this * f + summand
-    void MalPlus(std::uint32_t f, std::uint32_t summand = 0) {
-        std::uint64_t uebertrag = summand;
-        for (std::size_t i = 0; i < laenge_; ++i) {
-            const std::uint64_t p = static_cast<std::uint64_t>(glied_[i]) * f + uebertrag;
-            glied_[i] = static_cast<std::uint32_t>(p);
-            uebertrag = p >> 32;
-        }
-        if (uebertrag != 0)
-            Anhaengen(static_cast<std::uint32_t>(uebertrag));
-    }
-
-    void MalZehnHoch(int n) {
-        constexpr std::uint32_t Zehner[] = {1,       10,        100,        1'000,       10'000,
-                                            100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
-        for (; n >= 9; n -= 9)
-            MalPlus(Zehner[9]);
-        if (n > 0)
-            MalPlus(Zehner[n]);
-    }
-
-    void LinksSchieben(int bits) {
-        if (laenge_ == 0 || bits <= 0)
-            return;
-        const std::size_t glieder = static_cast<std::size_t>(bits) / 32;
-        const int rest = bits % 32;
-        if (laenge_ + glieder + 1 > Kapazitaet)
-            std::abort(); // beyond every size the conversions reach
-        if (rest != 0) {
-            glied_[laenge_] = 0;
-            for (std::size_t i = laenge_; i-- > 0;) {
-                glied_[i + 1] |= glied_[i] >> (32 - rest);
-                glied_[i] <<= rest;
-            }
-            ++laenge_;
-        }
-        if (glieder != 0) {
-            for (std::size_t i = laenge_; i-- > 0;)
-                glied_[i + glieder] = glied_[i];
-            std::fill_n(glied_.begin(), glieder, 0u);
-            laenge_ += glieder;
-        }
-        Kuerzen();
-    }
-
-    void RechtsUmEins() {
-        for (std::size_t i = 0; i < laenge_; ++i)
-            glied_[i] = (glied_[i] >> 1) | (i + 1 < laenge_ ? glied_[i + 1] << 31 : 0u);
-        Kuerzen();
-    }
-
-    void Plus(const Zahl& b) {
-        std::uint64_t uebertrag = 0;
-        const std::size_t n = std::max(laenge_, b.laenge_);
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t s = static_cast<std::uint64_t>(i < laenge_ ? glied_[i] : 0u) +
-                                    (i < b.laenge_ ? b.glied_[i] : 0u) + uebertrag;
-            glied_[i] = static_cast<std::uint32_t>(s);
-            uebertrag = s >> 32;
-        }
-        laenge_ = n;
-        if (uebertrag != 0)
-            Anhaengen(static_cast<std::uint32_t>(uebertrag));
-    }
-
-    // *this = floor(*this / d); returns the remainder.
-    std::uint32_t DurchKlein(std::uint32_t d) {
-        std::uint64_t rest = 0;
-        for (std::size_t i = laenge_; i-- > 0;) {
-            const std::uint64_t teil = (rest << 32) | glied_[i];
-            glied_[i] = static_cast<std::uint32_t>(teil / d);
-            rest = teil % d;
-        }
-        Kuerzen();
-        return static_cast<std::uint32_t>(rest);
-    }
-
-    // Requires *this >= b.
-    void Minus(const Zahl& b) {
-        std::uint32_t borgen = 0;
-        for (std::size_t i = 0; i < laenge_; ++i) {
-            const std::uint64_t abzug = static_cast<std::uint64_t>(i < b.laenge_ ? b.glied_[i] : 0u) + borgen;
-            borgen = glied_[i] < abzug ? 1u : 0u;
-            glied_[i] = static_cast<std::uint32_t>(glied_[i] - abzug);
-        }
-        Kuerzen();
-    }
-
-    friend int Vergleiche(const Zahl& a, const Zahl& b) {
-        if (a.laenge_ != b.laenge_)
-            return a.laenge_ < b.laenge_ ? -1 : 1;
-        for (std::size_t i = a.laenge_; i-- > 0;)
-            if (a.glied_[i] != b.glied_[i])
-                return a.glied_[i] < b.glied_[i] ? -1 : 1;
-        return 0;
-    }
-
-private:
-    void Anhaengen(std::uint32_t g) {
-        if (laenge_ >= Kapazitaet)
-            std::abort();
-        glied_[laenge_++] = g;
-    }
-    void Kuerzen() {
-        while (laenge_ > 0 && glied_[laenge_ - 1] == 0)
-            --laenge_;
-    }
-
-    std::array<std::uint32_t, Kapazitaet> glied_{};
-    std::size_t laenge_ = 0;
-};
+// The largest values built: 801 digits times 2^1076, or 10^1131 shifted by 56 bits (under 3 820 bits
+// either way), so no conversion ever allocates.
+static_assert(Ganz::InlineGlieder * 64 >= 3820 + 64);
 
 // floor(a / b) for a quotient below 2^63; a is left holding the remainder. b must not be zero.
-inline std::uint64_t Teile(Zahl& a, const Zahl& b) {
-    const int s = a.Bitlaenge() - b.Bitlaenge();
-    if (s < 0)
-        return 0;
-    if (s > 62)
+inline std::uint64_t Teile(Ganz& a, const Ganz& b) {
+    if (a.Bitlaenge() - b.Bitlaenge() > 62)
         std::abort();
-    Zahl teiler = b;
-    teiler.LinksSchieben(s);
-    std::uint64_t q = 0;
-    for (int i = s; i >= 0; --i) {
-        q <<= 1;
-        if (Vergleiche(a, teiler) >= 0) {
-            a.Minus(teiler);
-            q |= 1;
-        }
-        if (i > 0)
-            teiler.RechtsUmEins();
-    }
-    return q;
+    return TeileMitRest(a, b).Glied(0);
 }
 
 // How the remainder r of a division by b compares with b / 2: -1 below, 0 exactly half, 1 above.
-inline int VergleicheMitHalbem(Zahl r, const Zahl& b) {
+inline int VergleicheMitHalbem(Ganz r, const Ganz& b) {
     r.LinksSchieben(1);
-    return Vergleiche(r, b);
+    return VergleicheBetrag(r, b);
 }
 
 inline double AusBits(std::uint64_t b) {
@@ -209,8 +64,8 @@ inline Gerundet RundeAufStellen(double x, int n) {
     for (;;) {
         // q = floor(x / 10^t), the rest kept as rest / nenner.
         const int t = exponent - n + 1;
-        Zahl rest(b.m);
-        Zahl nenner(1);
+        Ganz rest(b.m);
+        Ganz nenner(1);
         if (b.e >= 0)
             rest.LinksSchieben(b.e);
         else
@@ -250,7 +105,7 @@ inline Kuerzeste KuerzesteZiffern(double x) {
     const bool enger = b.m == (std::uint64_t{1} << 52) && b.e > -1074;
     const bool grenzeGehoertDazu = b.m % 2 == 0;
     // x = r/s, upper boundary (r + plus)/s, lower (r - minus)/s.
-    Zahl r(b.m), s(1), plus(1), minus(1);
+    Ganz r(b.m), s(1), plus(1), minus(1);
     const int extra = enger ? 2 : 1;
     r.LinksSchieben(extra);
     if (b.e >= 0) {
@@ -271,9 +126,9 @@ inline Kuerzeste KuerzesteZiffern(double x) {
         minus.MalZehnHoch(-k);
     }
     const auto obenDrin = [&] {
-        Zahl hoch = r;
-        hoch.Plus(plus);
-        const int v = Vergleiche(hoch, s);
+        Ganz hoch = r;
+        hoch.PlusBetrag(plus);
+        const int v = VergleicheBetrag(hoch, s);
         return grenzeGehoertDazu ? v >= 0 : v > 0;
     };
     // k is too small while the upper boundary reaches 10^k.
@@ -288,7 +143,7 @@ inline Kuerzeste KuerzesteZiffern(double x) {
         plus.MalPlus(10);
         minus.MalPlus(10);
         const std::uint64_t d = Teile(r, s);
-        const int unten = Vergleiche(r, minus);
+        const int unten = VergleicheBetrag(r, minus);
         const bool untenDrin = grenzeGehoertDazu ? unten <= 0 : unten < 0;
         const bool obenAuch = obenDrin();
         if (!untenDrin && !obenAuch) {
@@ -352,11 +207,11 @@ inline std::string KuerzesterText(double x) {
         // As long as the shortest digits with zeros, and nearer: the integer x itself. Beyond 2^53 the two
         // differ (2^63 is 9223372036854775808, not 9223372036854776000).
         const DoubleZerlegung b = ZerlegeDouble(x);
-        Zahl ganz(b.e >= 0 ? b.m : b.m >> -b.e); // x is an integer here: the bits shifted out are 0
+        Ganz ganz(b.e >= 0 ? b.m : b.m >> -b.e); // x is an integer here: the bits shifted out are 0
         ganz.LinksSchieben(b.e);
         std::string ziffern;
         while (!ganz.IstNull()) {
-            std::uint32_t block = ganz.DurchKlein(1'000'000'000);
+            std::uint64_t block = ganz.DurchKlein(1'000'000'000);
             for (int i = 0; i < 9 && (block != 0 || !ganz.IstNull()); ++i, block /= 10)
                 ziffern.insert(ziffern.begin(), static_cast<char>('0' + block % 10));
         }

@@ -31,27 +31,11 @@ constexpr std::int64_t ExponentKappe = 1'000'000'000'000;
 constexpr double ExakteZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The double nearest to ziffern * 10^e10 (ties to even), or nothing if that is beyond the largest
-// double. ziffern are at most 801 significant digits without leading zeros, and the value lies
-// between 10^-331 and 10^310.
-std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10) {
-    while (ziffern.size() > 1 && ziffern.back() == '0') {
-        ziffern.remove_suffix(1);
-        ++e10;
-    }
-    // Both factors exact and one correctly rounded operation: the common short texts end here (Clinger's
-    // fast path, Clinger 1990).
-    if (ziffern.size() <= 15 && e10 >= -22 && e10 <= 22) {
-        std::uint64_t d = 0;
-        for (char c : ziffern)
-            d = d * 10 + static_cast<std::uint64_t>(c - '0');
-        const double m = static_cast<double>(d);
-        return e10 < 0 ? m / ExakteZehner[-e10] : m * ExakteZehner[e10];
-    }
-
-    // Otherwise value = zaehler / nenner exactly, divided once with the scale taken from the bit lengths
-    // (much as Clinger's AlgorithmM, without its search for the scale).
-    dezimal::Zahl zaehler;
+// NaechsterDouble beyond the fast path: value = zaehler / nenner exactly, divided once with the scale
+// taken from the bit lengths (much as Clinger's AlgorithmM, without its search for the scale). Not
+// inlined, so that the short texts do not pay for this frame.
+[[gnu::noinline]] std::optional<double> NaechsterDoubleExakt(std::string_view ziffern, std::int64_t e10) {
+    mehrlimb::Ganz zaehler;
     for (std::size_t i = 0; i < ziffern.size(); i += 9) {
         const std::size_t n = std::min<std::size_t>(9, ziffern.size() - i);
         std::uint32_t block = 0;
@@ -62,7 +46,7 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
             faktor *= 10;
         zaehler.MalPlus(faktor, block);
     }
-    dezimal::Zahl nenner(1);
+    mehrlimb::Ganz nenner(1);
     if (e10 >= 0)
         zaehler.MalZehnHoch(static_cast<int>(e10));
     else
@@ -70,7 +54,7 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
 
     // 2^(L-1) < value < 2^(L+1); scaled by 2^-k the quotient has 55 or 56 bits, so at least two lie
     // below the 53 kept. Near the subnormals k stays at -1076, two bits below the smallest one.
-    const int L = zaehler.Bitlaenge() - nenner.Bitlaenge();
+    const int L = static_cast<int>(zaehler.Bitlaenge() - nenner.Bitlaenge());
     const int k = std::max(L - 55, -1076);
     if (k >= 0)
         nenner.LinksSchieben(k);
@@ -95,6 +79,26 @@ std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10
         return std::nullopt;
     // m < 2^52 only at e = -1074, where the exponent field is 0; m = 2^52 there carries into it.
     return dezimal::AusBits((static_cast<std::uint64_t>(e + 1074) << 52) + m);
+}
+
+// The double nearest to ziffern * 10^e10 (ties to even), or nothing if that is beyond the largest
+// double. ziffern are at most 801 significant digits without leading zeros, and the value lies
+// between 10^-331 and 10^310.
+std::optional<double> NaechsterDouble(std::string_view ziffern, std::int64_t e10) {
+    while (ziffern.size() > 1 && ziffern.back() == '0') {
+        ziffern.remove_suffix(1);
+        ++e10;
+    }
+    // Both factors exact and one correctly rounded operation: the common short texts end here (Clinger's
+    // fast path, Clinger 1990).
+    if (ziffern.size() <= 15 && e10 >= -22 && e10 <= 22) {
+        std::uint64_t d = 0;
+        for (char c : ziffern)
+            d = d * 10 + static_cast<std::uint64_t>(c - '0');
+        const double m = static_cast<double>(d);
+        return e10 < 0 ? m / ExakteZehner[-e10] : m * ExakteZehner[e10];
+    }
+    return NaechsterDoubleExakt(ziffern, e10);
 }
 
 } // namespace
