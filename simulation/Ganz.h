@@ -148,6 +148,9 @@ public:
     // 4096 bits: the decimal conversions stay below 3 820 bits, plus the limb a shift adds on the way.
     static constexpr std::size_t InlineGlieder = 64;
 
+    // The inline limbs are written before they are read; zeroing 512 bytes for every value would cost
+    // more than most of the arithmetic on it.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     Ganz() noexcept {}
     explicit Ganz(std::uint64_t betrag, bool negativ = false) noexcept {
         if (betrag != 0) {
@@ -158,6 +161,7 @@ public:
     }
     Ganz(const Ganz& g) { Kopiere(g); }
     Ganz(Ganz&& g) noexcept { Uebernimm(g); }
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
     Ganz& operator=(const Ganz& g) {
         if (this != &g)
             Kopiere(g);
