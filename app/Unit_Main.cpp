@@ -166,6 +166,7 @@ void TForm_Main::FormCreate(void*) {
         lasten.push_back(R >= 820 ? std::string("unendlich") : solar::ZahlText(R, 3, sep) + " Ohm");
     TrackBar_Last->SetPositionTexts(std::move(lasten));
     Panel_Graph->SetAccessibleDescription("Noch kein Arbeitspunkt");
+    BitBtn_Schaltplan->SetPressed(false);
 }
 
 namespace {
@@ -192,6 +193,10 @@ std::string TForm_Main::ArbeitspunktInWorten() const {
 
 void TForm_Main::Sage(const std::string& text) {
     Panel_Graph->Announce(text);
+}
+
+void TForm_Main::Melde(const std::string& text) {
+    Panel_Graph->Report(text);
 }
 
 void TForm_Main::BitBtn_BeendenClick(void*) {
@@ -314,6 +319,7 @@ void TForm_Main::ZeichneLeistungIn(TColor farbe, double U, double I) {
 void TForm_Main::BitBtn_NeuClick(void*) {
     ZFlaeche->Brush().SetStyle(bsClear);
     ZFlaeche->StyleChanged(this);
+    Melde("Diagramm geleert");
 }
 
 void TForm_Main::LabeledEdit_UDblClick(void*) {}
@@ -374,10 +380,17 @@ void TForm_Main::BitBtn_SchaltplanClick(void*) {
         Image_Plan->Hide();
     else
         Image_Plan->Show();
+    MeldeSchaltplan();
 }
 
 void TForm_Main::Image_PlanClick(void*) {
     Image_Plan->Hide();
+    MeldeSchaltplan();
+}
+
+void TForm_Main::MeldeSchaltplan() {
+    BitBtn_Schaltplan->SetPressed(Image_Plan->Visible());
+    Melde(Image_Plan->Visible() ? "Schaltplan eingeblendet" : "Schaltplan ausgeblendet");
 }
 
 // The pages come from the help's source: as text where the backend shows HTML, else as the pictures
@@ -416,6 +429,7 @@ void TForm_Main::BitBtn_HilfeClick(void*) {
     if (TabControl_Hilfe->Visible()) {
         TabControl_Hilfe->Hide();
         BitBtn_Hilfe->SetCaption("Hilfe");
+        Melde("Hilfe geschlossen, Diagramm geleert");
         return;
     }
     TabControl_Hilfe->Show();
@@ -426,12 +440,17 @@ void TForm_Main::BitBtn_HilfeClick(void*) {
     Image_Hilfe_Programm->Hide();
     Image_Hilfe_Schaltplan->Hide();
     Image_Hilfe_Diagramm->Hide();
+    const std::vector<std::string>& reiter = TabControl_Hilfe->Tabs();
+    Melde("Hilfe geöffnet" + (reiter.empty() ? std::string() : ": " + reiter.front()));
 }
 
-// Esc leaves the help as a second click on its button does.
+// Esc leaves the help as a second click on its button does, and the focus goes back to the button that
+// opened it rather than to what the help covered.
 void TForm_Main::FormEscape(void* Sender) {
-    if (TabControl_Hilfe->Visible())
-        BitBtn_HilfeClick(Sender);
+    if (!TabControl_Hilfe->Visible())
+        return;
+    BitBtn_HilfeClick(Sender);
+    BitBtn_Hilfe->SetFocus();
 }
 
 void TForm_Main::TabControl_HilfeChange(void*) {

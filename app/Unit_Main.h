@@ -115,6 +115,9 @@ private:
     std::string ArbeitspunktInWorten() const;
     // Has screen readers say the text; the diagram keeps it as its description.
     void Sage(const std::string& text);
+    // Says what changed besides the operating point; the diagram's description stays.
+    void Melde(const std::string& text);
+    void MeldeSchaltplan();
 
     TUnitMainZustand FZustand;
 

@@ -140,6 +140,8 @@ public:
     // An ampersand marks the accelerator key.
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetKind(TBitBtnKind kind) = 0;
+    // A button that switches something on and off tells screen readers whether it is on.
+    virtual void SetPressed(bool) {}
 };
 
 class GroupBoxPeer : public ControlPeer {

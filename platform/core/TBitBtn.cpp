@@ -20,6 +20,12 @@ void TBitBtn::SetCaption(const std::string& value) {
         FButton->SetCaption(value);
 }
 
+void TBitBtn::SetPressed(bool value) {
+    FPressed = value;
+    if (FButton)
+        FButton->SetPressed(value);
+}
+
 void TBitBtn::UserClick() {
     if (OnClick)
         TAnwendung::Ausfuehren([this] { OnClick(this); });

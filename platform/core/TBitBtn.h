@@ -16,6 +16,9 @@ public:
     // An ampersand marks the accelerator key: Alt and that letter press the button.
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& value);
+    // For a button that switches something: whether it is on, for screen readers. The look stays.
+    bool Pressed() const { return FPressed; }
+    void SetPressed(bool value);
 
     std::function<void(void* Sender)> OnClick;
 
@@ -26,4 +29,5 @@ private:
     platform::BitBtnPeer* FButton = nullptr;
     TBitBtnKind FKind = bkCustom;
     std::string FCaption;
+    bool FPressed = false;
 };

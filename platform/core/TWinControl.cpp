@@ -112,6 +112,12 @@ void TWinControl::Announce(const std::string& text) {
     SetAccessibleDescription(text);
 }
 
+void TWinControl::Report(const std::string& text) {
+    FAnnouncement = text;
+    if (FPeer)
+        FPeer->Announce(text);
+}
+
 void TWinControl::AccessibleChanged() {
     if (!FPeer)
         return;

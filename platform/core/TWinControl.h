@@ -54,6 +54,8 @@ public:
     void SetAccessibleDescription(const std::string& value);
     // Makes the text the description and has screen readers say it without moving the focus.
     void Announce(const std::string& text);
+    // Has screen readers say the text without moving the focus; the description stays.
+    void Report(const std::string& text);
     const std::string& LastAnnouncement() const { return FAnnouncement; }
 
     platform::ControlPeer* Peer() const { return FPeer.get(); }

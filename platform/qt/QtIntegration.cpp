@@ -2,6 +2,7 @@
 #include "Dezimaltrenner.h"
 #include "QtBackend.h"
 #include "QtPeers.h"
+#include "QtZugang.h"
 #include "TBitBtn.h"
 #include "TGroupBox.h"
 #include "TLabeledEdit.h"
@@ -108,6 +109,7 @@ QtPeer* PeerVon(const TWinControl* c) {
 void Installiere() {
     static QtIntegration integration;
     InstalliereZugangsfabrik();
+    InstalliereZugangsfilter();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),

@@ -3,6 +3,7 @@
 
 #include "Glyphen.h"
 #include "QtBackend.h"
+#include "QtZugang.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 #include "TLabeledEdit.h"
@@ -67,7 +68,7 @@ void QtPeer::SageJetzt() {
     // again is reported here, so that it is said again.
     if (beschreibung && *beschreibung != FWidget->accessibleDescription()) {
         FWidget->setAccessibleDescription(*beschreibung);
-    } else {
+    } else if (beschreibung) {
         QAccessibleEvent geaendert(FWidget.data(), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&geaendert);
     }
@@ -76,6 +77,9 @@ void QtPeer::SageJetzt() {
     QAccessibleAnnouncementEvent ansage(FWidget.data(), FAnsage);
     ansage.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&ansage);
+#else
+    // Without announcements, readers hear it only from the object that has the focus.
+    SageUeberFokus(FAnsage);
 #endif
 }
 
@@ -451,9 +455,14 @@ QtTrackBar::QtTrackBar(TTrackBar& control, QWidget* parent)
     s->setPageStep(2);
     s->setFocusPolicy(Qt::StrongFocus);
     // When actionTriggered fires, sliderPosition() already holds the new position.
-    QObject::connect(s, &QAbstractSlider::actionTriggered, Kontext(),
-                     [&control](int) { control.UserChange(); });
-    QObject::connect(s, &QAbstractSlider::sliderReleased, Kontext(), [&control] { control.UserChange(); });
+    // The load is said at once in place of the position; the operating point follows once the keys rest.
+    auto geaendert = [this, &control] {
+        control.UserChange();
+        if (FWidget && FWidget->hasFocus())
+            SageUeberFokus(Slider()->Werttext());
+    };
+    QObject::connect(s, &QAbstractSlider::actionTriggered, Kontext(), [geaendert](int) { geaendert(); });
+    QObject::connect(s, &QAbstractSlider::sliderReleased, Kontext(), geaendert);
 }
 
 void QtTrackBar::SetRange(int min, int max) {
@@ -678,8 +687,10 @@ std::string QtLabeledEdit::Text() const {
 }
 
 void QtLabeledEdit::SetText(const std::string& text) {
-    if (FWidget)
-        Feld()->setText(QString::fromStdString(text));
+    // The same text again would reach screen readers as a deletion and an insertion.
+    const QString neu = QString::fromStdString(text);
+    if (FWidget && Feld()->text() != neu)
+        Feld()->setText(neu);
 }
 
 void QtLabeledEdit::SetReadOnly(bool readOnly) {
