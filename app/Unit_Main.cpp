@@ -394,29 +394,34 @@ void TForm_Main::MeldeSchaltplan() {
 }
 
 // The pages come from the help's source: as text where the backend shows HTML, else as the pictures
-// drawn from it at build time. A tab without a page of text keeps its picture, captioned by its description.
+// drawn from it at build time, with a view of the text over them where the backend has one. A tab
+// without a page of text keeps its picture, captioned by its description.
 void TForm_Main::FuelleHilfe() {
     TImage* bilder[] = {Image_Hilfe_Generator, Image_Hilfe_Daten, Image_Hilfe_Schaltplan,
                         Image_Hilfe_Diagramm, Image_Hilfe_Programm};
     const std::vector<Hilfeseite> seiten = LeseHilfe(Hilfequelle(), SOLAR_VERSION);
     const std::vector<std::string>& reiter = TabControl_Hilfe->Tabs();
     std::vector<std::string> markup;
+    std::vector<std::string> texte;
     std::vector<std::string> bildnamen;
     for (std::size_t i = 0; i < std::size(bilder) && i < reiter.size(); ++i) {
         const auto seite = std::find_if(seiten.begin(), seiten.end(),
                                         [&](const Hilfeseite& s) { return s.titel == reiter[i]; });
         if (seite == seiten.end()) {
             markup.push_back(HilfeBildunterschrift(bilder[i]->AccessibleDescription()));
+            texte.emplace_back();
             bildnamen.emplace_back();
             continue;
         }
         bilder[i]->SetAccessibleDescription(seite->text);
         markup.push_back(seite->html);
+        texte.push_back(seite->html);
         std::string name = "hilfe_" + seite->titel + ".png";
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         bildnamen.push_back(name);
     }
+    TabControl_Hilfe->SetPageTexts(Image_Hilfe_Generator->BoundsRect(), texte);
     if (TabControl_Hilfe->SetPageMarkup(Image_Hilfe_Generator->BoundsRect(), markup))
         return;
     if (const platform::Integration* backend = platform::Current())

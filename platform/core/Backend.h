@@ -100,6 +100,10 @@ public:
     virtual bool SetPageMarkup(const TRect& /*area*/, const std::vector<std::string>& /*markup*/) {
         return false;
     }
+    // Each tab's page of text as HTML over the area, in a view of its own that screen readers read
+    // line by line, for a backend that keeps the core's pictures beneath; an empty entry is a picture
+    // page, which keeps its picture.
+    virtual void SetPageTexts(const TRect& /*area*/, const std::vector<std::string>& /*html*/) {}
 };
 
 class TrackBarPeer : public ControlPeer {

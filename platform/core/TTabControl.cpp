@@ -35,6 +35,11 @@ bool TTabControl::SetPageMarkup(const TRect& area, const std::vector<std::string
     return FTabBar && FTabBar->SetPageMarkup(area, markup);
 }
 
+void TTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html) {
+    if (FTabBar)
+        FTabBar->SetPageTexts(area, html);
+}
+
 void TTabControl::UserChange() {
     if (FTabBar)
         FTabIndex = FTabBar->TabIndex();

@@ -21,6 +21,9 @@ public:
     // One page of HTML per tab over the area, shown by backends that show pages as text (the
     // browser); false where the program's pictures must show them.
     bool SetPageMarkup(const TRect& area, const std::vector<std::string>& markup);
+    // The pages of text as a readable view over the pictures, where the backend has one; an empty
+    // entry leaves that tab's picture alone.
+    void SetPageTexts(const TRect& area, const std::vector<std::string>& html);
 
     std::function<void(void* Sender)> OnChange;
 

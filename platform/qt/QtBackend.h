@@ -20,6 +20,7 @@
 #include <QRegion>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QWidget>
 class TBitBtn;
 class TGroupBox;
@@ -55,5 +56,7 @@ QLabel* Widget(const TStaticText* c);
 QLabel* EditLabel(const TLabeledEdit* c);
 QRadioButton* Item(const TRadioGroup* c, int index);
 QTabBar* Tabs(const TTabControl* c);
+// The view of the chosen help page's text, hidden on a picture page.
+QTextEdit* Textseite(const TTabControl* c);
 
 } // namespace platform::qt

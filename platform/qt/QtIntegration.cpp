@@ -215,4 +215,9 @@ QTabBar* Tabs(const TTabControl* c) {
     return p ? p->Tabs() : nullptr;
 }
 
+QTextEdit* Textseite(const TTabControl* c) {
+    auto* p = dynamic_cast<QtTabControl*>(PeerVon(c));
+    return p ? p->Textseite() : nullptr;
+}
+
 } // namespace platform::qt

@@ -3,6 +3,7 @@
 
 #include "Glyphen.h"
 #include "QtBackend.h"
+#include "QtHilfeseite.h"
 #include "QtZugang.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -344,11 +345,52 @@ void TabWidget::changeEvent(QEvent* event) {
 }
 
 QtTabControl::QtTabControl(TTabControl& control, QWidget* parent)
-    : QtPanelArt<TabControlPeer>(new TabWidget(control, parent)) {
-    QObject::connect(Tabs(), &QTabBar::currentChanged, Kontext(), [this, &control](int) {
+    : QtPanelArt<TabControlPeer>(new TabWidget(control, parent)), FTextseite(new QTextEdit(FWidget)) {
+    // Read-only, but with a caret that the arrow keys move, so that a screen reader reads line by line.
+    FTextseite->setReadOnly(true);
+    FTextseite->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    FTextseite->setTabChangesFocus(true);
+    FTextseite->setFrameShape(QFrame::NoFrame);
+    FTextseite->setFocusPolicy(Qt::StrongFocus);
+    FTextseite->hide();
+    QObject::connect(Tabs(), &QTabBar::currentChanged, Kontext(), [this, &control](int index) {
+        ZeigeSeite(index);
         if (!FProgramm)
             control.UserChange();
     });
+}
+
+std::vector<QWidget*> QtTabControl::Tabkette() const {
+    return {Tabs(), FTextseite.data()};
+}
+
+void QtTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html) {
+    if (!FTextseite)
+        return;
+    FSeitentexte.clear();
+    for (const std::string& t : html)
+        FSeitentexte.push_back(QString::fromStdString(t));
+    FTextseite->setGeometry(AlsQRect(area));
+    // On the tab's face, as the pictures beneath are drawn.
+    QPalette pal = FTextseite->palette();
+    pal.setColor(QPalette::Base, FWidget->palette().color(QPalette::Button));
+    FTextseite->setPalette(pal);
+    ZeigeSeite(Tabs()->currentIndex());
+}
+
+void QtTabControl::ZeigeSeite(int index) {
+    if (!FTextseite)
+        return;
+    const bool text = index >= 0 && index < static_cast<int>(FSeitentexte.size()) &&
+                      !FSeitentexte[static_cast<std::size_t>(index)].isEmpty();
+    if (!text) {
+        FTextseite->hide();
+        return;
+    }
+    SetzeHilfeseite(*FTextseite->document(), FSeitentexte[static_cast<std::size_t>(index)]);
+    FTextseite->setAccessibleName(Tabs()->tabText(index));
+    FTextseite->moveCursor(QTextCursor::Start);
+    FTextseite->show();
 }
 
 QTabBar* QtTabControl::Tabs() const {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -190,14 +191,23 @@ class QtTabControl : public QtPanelArt<TabControlPeer> {
 public:
     QtTabControl(TTabControl& control, QWidget* parent);
     QWidget* Fokus() const override;
+    // The tab strip, then the page of text where the tab has one.
+    std::vector<QWidget*> Tabkette() const override;
     QTabBar* Tabs() const;
+    // The view of the chosen tab's text; hidden on a picture page.
+    QTextEdit* Textseite() const { return FTextseite; }
     void SetTabs(const std::vector<std::string>& tabs) override;
     int TabIndex() const override;
     void SetTabIndex(int index) override;
     TColor FaceColor() const override;
+    void SetPageTexts(const TRect& area, const std::vector<std::string>& html) override;
 
 private:
+    void ZeigeSeite(int index);
+
     bool FProgramm = false;
+    QPointer<QTextEdit> FTextseite;
+    std::vector<QString> FSeitentexte;
 };
 
 // A slider that keeps what screen readers say for its position; its accessible interface reads it.

@@ -6,38 +6,18 @@
 // zeichne_hilfeseiten QUELLE VERSION ZIELORDNER BREITE HOEHE
 
 #include "Hilfe.h"
+#include "QtHilfeseite.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-namespace {
-
-// Qt's rich text enlarges headings beyond the size their style gives; the browser keeps that size.
-void OhneUeberschriftenzuschlag(QTextDocument& doc) {
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            QTextCharFormat format = f.charFormat();
-            if (!format.hasProperty(QTextFormat::FontSizeAdjustment))
-                continue;
-            format.clearProperty(QTextFormat::FontSizeAdjustment);
-            QTextCursor c(&doc);
-            c.setPosition(f.position());
-            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-            c.setCharFormat(format);
-        }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 6) {
@@ -57,11 +37,7 @@ int main(int argc, char** argv) {
     try {
         for (const Hilfeseite& s : LeseHilfe(std::string_view(quelle.constData(), quelle.size()), argv[2])) {
             QTextDocument doc;
-            doc.setDocumentMargin(4);
-            // The lists' indent of the page's style; Qt's own is 40 pixels.
-            doc.setIndentWidth(14);
-            doc.setHtml(QString::fromStdString(s.html));
-            OhneUeberschriftenzuschlag(doc);
+            platform::qt::SetzeHilfeseite(doc, QString::fromStdString(s.html));
             doc.setTextWidth(breite);
             if (doc.size().height() > hoehe) {
                 std::fprintf(stderr, "help page %s is %d pixels high, more than %d\n", s.titel.c_str(),

@@ -60,7 +60,7 @@ protected:
     }
 
     // The tab stops in the order of the layout, with the radio group's stop on the level's button;
-    // while the help is open, its tabs come first.
+    // while the help is open, its tabs come first, then the page where it is text.
     std::vector<QWidget*> Tabulatorkette(int stufe) const {
         std::vector<QWidget*> kette = {
             Widget(form->TrackBar_Last),   qt::Item(form->RadioGroup_Beleuchtung, stufe),
@@ -71,8 +71,12 @@ protected:
             Widget(form->LabeledEdit_P),   Widget(form->LabeledEdit_R),
             Widget(form->BitBtn_Hilfe),
         };
-        if (form->TabControl_Hilfe->Visible())
+        if (form->TabControl_Hilfe->Visible()) {
+            QWidget* seite = qt::Textseite(form->TabControl_Hilfe);
+            if (seite && seite->isVisible())
+                kette.insert(kette.begin(), seite);
             kette.insert(kette.begin(), qt::Tabs(form->TabControl_Hilfe));
+        }
         return kette;
     }
 

@@ -10,8 +10,10 @@
 #include "TTrackBar.h"
 #include "Unit_Main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -196,6 +198,53 @@ TEST_F(HilfeTest, TextseitenZeigenIhrenText) {
               qt::AlsQImage(form->Image_Hilfe_Programm->Picture()));
 }
 
+// Each page of text is also a read-only view of that text over its picture, which a screen reader
+// reads line by line; the picture page shows its picture alone.
+TEST_F(HilfeTest, TextseitenSindLesbarerText) {
+    struct Seite {
+        int reiter;
+        const char* name;
+        std::vector<QString> woerter; // none: a picture page
+    };
+    const Seite seiten[] = {
+        {0, "Generatortyp", {"Generator", "0,04"}},
+        {1, "Daten", {"Die Felder", "unendlich", "Du Idiot !"}},
+        {2, "Schaltplan", {}},
+        {3, "Diagramm", {"schraffierte", "Diagramm Neu"}},
+        {4, "Programm", {"Alt+D", "Esc"}},
+    };
+    Klick(Widget(form->BitBtn_Hilfe));
+    QTextEdit* ansicht = qt::Textseite(form->TabControl_Hilfe);
+    ASSERT_NE(ansicht, nullptr);
+    for (const Seite& seite : seiten) {
+        SCOPED_TRACE(seite.name);
+        WaehleReiter(seite.reiter);
+        QApplication::processEvents();
+        if (seite.woerter.empty()) {
+            EXPECT_FALSE(ansicht->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(ansicht->isVisible());
+        EXPECT_EQ(ansicht->geometry(), qt::AlsQRect(form->Image_Hilfe_Generator->BoundsRect()));
+        EXPECT_TRUE(ansicht->isReadOnly());
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansicht);
+        ASSERT_TRUE(zugang && zugang->textInterface());
+        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(seite.name));
+        const QString text = zugang->textInterface()->text(0, zugang->textInterface()->characterCount());
+        for (const QString& wort : seite.woerter)
+            EXPECT_TRUE(text.contains(wort)) << wort.toStdString();
+        // Into the page from the tabs; the arrow keys move a caret through it, and typing changes nothing.
+        qt::Tabs(form->TabControl_Hilfe)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ansicht);
+        EXPECT_EQ(ansicht->textCursor().position(), 0);
+        QTest::keyClick(ansicht, Qt::Key_Down);
+        EXPECT_GT(ansicht->textCursor().position(), 0);
+        QTest::keyClicks(ansicht, QStringLiteral("x"));
+        EXPECT_EQ(zugang->textInterface()->text(0, zugang->textInterface()->characterCount()), text);
+    }
+}
+
 TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {
     form->TrackBar_Last->SetPosition(18);
     form->TrackBar_Last->SetPosition(12);
@@ -232,6 +281,9 @@ TEST_F(HilfeTest, TrackBarBleibtUnterDenHilfeseitenInDerTabReihenfolge) {
     Klick(Widget(form->BitBtn_Hilfe));
     Widget(form->TabControl_Hilfe)->setFocus();
     ASSERT_TRUE(qt::Tabs(form->TabControl_Hilfe)->hasFocus());
+    // From the tabs into the page of text, and on to the track bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), qt::Textseite(form->TabControl_Hilfe));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Widget(form->TrackBar_Last))
         << QApplication::focusWidget()->metaObject()->className();
