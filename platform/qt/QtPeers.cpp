@@ -476,6 +476,8 @@ private:
 QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
     if (auto* schieber = dynamic_cast<SchieberWidget*>(objekt))
         return new SchieberZugang(schieber);
+    if (auto* leiste = qobject_cast<QTabBar*>(objekt); leiste && dynamic_cast<TabWidget*>(leiste->parent()))
+        return ReiterleisteZugangFuer(leiste);
     return nullptr;
 }
 
@@ -711,6 +713,15 @@ EditWidget::EditWidget(TLabeledEdit& control, QWidget* parent) : QLineEdit(paren
 void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     FControl.UserDblClick();
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (text().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && text().isEmpty())
+                SageUeberFokus(QStringLiteral("leer"));
+        });
 }
 
 QtLabeledEdit::QtLabeledEdit(TLabeledEdit& control, QWidget* parent)

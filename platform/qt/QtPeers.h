@@ -278,6 +278,8 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // An empty field says so once its name is said; readers say nothing for no text.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TLabeledEdit& FControl;

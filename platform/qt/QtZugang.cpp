@@ -4,13 +4,17 @@
 #include "QtPeers.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <vector>
 
 namespace platform::qt {
 
@@ -59,7 +63,103 @@ void Filter(QAccessibleEvent* e) {
             zugang->notifyAccessibilityUpdate(e);
 }
 
+// One tab of the help's tab strip.
+class ReiterZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ReiterZugang(QTabBar* leiste, int index) : FLeiste(leiste), FIndex(index) {}
+
+    bool isValid() const override { return FLeiste && FIndex < FLeiste->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FLeiste ? FLeiste->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FLeiste); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text art) const override {
+        if (!isValid() || art != QAccessible::Name)
+            return {};
+        return QString(FLeiste->tabText(FIndex)).remove(QLatin1Char('&'));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = FLeiste->tabRect(FIndex);
+        return QRect(FLeiste->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.focusable = true;
+        s.selectable = true;
+        s.selected = FIndex == FLeiste->currentIndex();
+        s.focused = s.selected && FLeiste->hasFocus();
+        s.invisible = !FLeiste->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        return art == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid())
+            FLeiste->setCurrentIndex(FIndex);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    int Index() const { return FIndex; }
+
+private:
+    QPointer<QTabBar> FLeiste;
+    int FIndex;
+};
+
+// The tab strip with its tabs as its only children: Qt's own counts its two scroll buttons among them,
+// hidden or not, and a reader then says "2 of 7".
+class ReiterleisteZugang : public QAccessibleWidget {
+public:
+    explicit ReiterleisteZugang(QTabBar* leiste) : QAccessibleWidget(leiste, QAccessible::PageTabList) {}
+    ~ReiterleisteZugang() override {
+        for (const QAccessible::Id id : FKinder)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Leiste()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (static_cast<int>(FKinder.size()) <= index)
+            FKinder.push_back(QAccessible::registerAccessibleInterface(
+                new ReiterZugang(Leiste(), static_cast<int>(FKinder.size()))));
+        return QAccessible::accessibleInterface(FKinder[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        const auto* reiter = dynamic_cast<const ReiterZugang*>(kind);
+        return reiter && reiter->Index() < childCount() && child(reiter->Index()) == kind ? reiter->Index() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Leiste()->tabAt(Leiste()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Leiste()->hasFocus() ? child(Leiste()->currentIndex()) : nullptr;
+    }
+
+private:
+    QTabBar* Leiste() const { return static_cast<QTabBar*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> FKinder;
+};
+
 } // namespace
+
+QAccessibleInterface* ReiterleisteZugangFuer(QTabBar* leiste) {
+    return new ReiterleisteZugang(leiste);
+}
 
 void InstalliereZugangsfilter() {
     static bool installiert = false;

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class QAccessibleInterface;
+class QTabBar;
+
 namespace platform::qt {
 
 // Sorts out what screen readers would mishear: the track bar's bare position, a caret reported before
@@ -15,5 +18,8 @@ void InstalliereZugangsfilter();
 // Has a screen reader say the text now, as a description change of whatever widget has the focus;
 // the widget's own description stays as it was. Nothing where no widget of ours has the focus.
 void SageUeberFokus(const QString& text);
+
+// A tab strip as readers see it: its tabs, and nothing else, as its children.
+QAccessibleInterface* ReiterleisteZugangFuer(QTabBar* leiste);
 
 } // namespace platform::qt

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +154,104 @@ TEST_F(EreignisTest, SchieberMeldetNeueWerttexte) {
         form->TrackBar_Last->SetPositionTexts(texte);
         EXPECT_EQ(Texte(schieber, QAccessible::ValueChanged),
                   neu ? std::vector<QString>{QStringLiteral("gleich")} : std::vector<QString>{});
+    }
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Without announcement events, what is to be said goes out as a description change of the widget
+// that has the focus, the one object whose changes Orca speaks; the widget keeps its own description.
+TEST_F(EreignisTest, GesagtWirdDurchDasFokussierteObjekt) {
+    struct Fall {
+        const char* was;
+        std::function<QWidget*()> tue; // gives the focused widget
+        std::function<QString()> sofort; // said at once, or nothing
+        std::function<QString()> danach; // said once the keys rest
+    };
+    const Fall faelle[] = {
+        {"track bar step",
+         [this] {
+             QSlider* s = Widget(form->TrackBar_Last);
+             s->setFocus();
+             QTest::keyClick(s, Qt::Key_Left);
+             return s;
+         },
+         [] { return QStringLiteral("330 Ohm"); }, [this] { return Punkt(); }},
+        {"typed load and Enter",
+         [this] {
+             QLineEdit* r = Widget(form->LabeledEdit_R);
+             r->setFocus();
+             r->setText(QStringLiteral("4,7"));
+             QTest::keyClick(r, Qt::Key_Return);
+             return r;
+         },
+         nullptr, [this] { return Punkt(); }},
+        {"Alt+D",
+         [this] {
+             Widget(form->TrackBar_Last)->setFocus();
+             QTest::keyClick(Widget(form.get()), Qt::Key_D, Qt::AltModifier);
+             return Widget(form->TrackBar_Last);
+         },
+         nullptr, [] { return QStringLiteral("Diagramm geleert"); }},
+        {"help shown by Space",
+         [this] {
+             QPushButton* k = Widget(form->BitBtn_Hilfe);
+             k->setFocus();
+             QTest::keyClick(k, Qt::Key_Space);
+             return k;
+         },
+         nullptr, [] { return QString::fromUtf8("Hilfe geöffnet: Generatortyp"); }},
+        {"empty field",
+         [this] {
+             QLineEdit* u = Widget(form->LabeledEdit_U);
+             u->setText({});
+             u->setFocus();
+             return u;
+         },
+         [] { return QStringLiteral("leer"); }, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Protokoll().clear();
+        QWidget* fokus = f.tue();
+        ASSERT_EQ(QApplication::focusWidget(), fokus);
+        QApplication::processEvents();
+        const std::vector<QString> sofort = Texte(fokus, QAccessible::DescriptionChanged);
+        if (f.sofort) {
+            ASSERT_FALSE(sofort.empty());
+            EXPECT_EQ(sofort.front().toStdString(), f.sofort().toStdString());
+        }
+        if (f.danach) {
+            const QString soll = f.danach();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const std::vector<QString> t = Texte(fokus, QAccessible::DescriptionChanged);
+                    return std::find(t.begin(), t.end(), soll) != t.end();
+                },
+                5000))
+                << soll.toStdString();
+        }
+        // Said, then put back: the widget's own description is what a reader finds afterwards.
+        const std::string eigen = fokus == Widget(form->TrackBar_Last) ? "Last verändern"
+                                  : fokus == Widget(form->LabeledEdit_R)
+                                      ? "Doppelklick oder Eingabetaste berechnet den Arbeitspunkt"
+                                      : "";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(fokus)->text(QAccessible::Description).toStdString(),
+                  eigen);
+    }
+}
+#endif
+
+// A text set again unchanged reaches readers not at all.
+TEST_F(EreignisTest, UnveraenderteFelderMeldenNichts) {
+    Tippe(QStringLiteral("2"));
+    QApplication::processEvents();
+    Protokoll().clear();
+    Tippe(QStringLiteral("2"));
+    for (TLabeledEdit* feld : {form->LabeledEdit_U, form->LabeledEdit_I, form->LabeledEdit_P}) {
+        QLineEdit* w = Widget(feld);
+        for (const QAccessible::Event art :
+             {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated})
+            EXPECT_TRUE(Texte(w, art).empty()) << feld->Name() << " event " << art;
     }
 }
 

@@ -245,6 +245,35 @@ TEST_F(HilfeTest, TextseitenSindLesbarerText) {
     }
 }
 
+// Screen readers count the five tabs and nothing else ("2 of 5"), and can choose one.
+TEST_F(HilfeTest, ReiterleisteZaehltNurDieReiter) {
+    Klick(Widget(form->BitBtn_Hilfe));
+    QTabBar* tabs = qt::Tabs(form->TabControl_Hilfe);
+    QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(tabs);
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->role(), QAccessible::PageTabList);
+    const std::vector<std::string>& namen = form->TabControl_Hilfe->Tabs();
+    ASSERT_EQ(leiste->childCount(), static_cast<int>(namen.size()));
+    WaehleReiter(1);
+    tabs->setFocus();
+    for (int i = 0; i < leiste->childCount(); ++i) {
+        QAccessibleInterface* reiter = leiste->child(i);
+        ASSERT_NE(reiter, nullptr);
+        EXPECT_EQ(reiter->role(), QAccessible::PageTab);
+        EXPECT_EQ(reiter->text(QAccessible::Name).toStdString(), namen[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(reiter->parent(), leiste);
+        EXPECT_EQ(leiste->indexOfChild(reiter), i);
+        EXPECT_EQ(reiter->state().selected, i == 1);
+        EXPECT_EQ(reiter->state().focused, i == 1);
+        EXPECT_EQ(leiste->childAt(reiter->rect().center().x(), reiter->rect().center().y()), reiter);
+    }
+    EXPECT_EQ(leiste->focusChild(), leiste->child(1));
+    // Choosing a tab through the reader is the user's choice: the page follows.
+    leiste->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(wechsel, 2);
+    EXPECT_EQ(Seiten(), (std::vector<bool>{false, false, false, true, false}));
+}
+
 TEST_F(HilfeTest, SchliessenZeigtDasDiagrammOhneZeichnungen) {
     form->TrackBar_Last->SetPosition(18);
     form->TrackBar_Last->SetPosition(12);
