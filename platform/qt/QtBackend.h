@@ -56,6 +56,9 @@ QLabel* Widget(const TStaticText* c);
 QLabel* EditLabel(const TLabeledEdit* c);
 QRadioButton* Item(const TRadioGroup* c, int index);
 QTabBar* Tabs(const TTabControl* c);
+// What of a focused widget the focus frame goes round, in its own coordinates: the chosen tab of a
+// tab strip, the button and caption of a radio button (its row reaches to the next one), else all.
+QRect Fokusflaeche(const QWidget* fokus);
 // The view of the chosen help page's text, hidden on a picture page.
 QTextEdit* Textseite(const TTabControl* c);
 

@@ -109,7 +109,69 @@ template <class Schnittstelle> void QtControl<Schnittstelle>::SetColor(TColor co
 FormWidget::FormWidget(TForm& form) : FForm(form) {
     // Made only now: adding a child already sends this window events, which read the members above.
     Client = new QWidget(this);
+    Rahmen = new Fokusrahmen(Client);
     setAutoFillBackground(true);
+    QObject::connect(qApp, &QApplication::focusChanged, Rahmen, [this](QWidget*, QWidget* jetzt) {
+        Rahmen->Folge(jetzt && jetzt->window() == this ? jetzt : nullptr);
+    });
+}
+
+QRect Fokusflaeche(const QWidget* fokus) {
+    if (const auto* leiste = qobject_cast<const QTabBar*>(fokus))
+        return leiste->tabRect(leiste->currentIndex());
+    if (qobject_cast<const QRadioButton*>(fokus)) {
+        const QSize inhalt = fokus->sizeHint() + QSize(2, 4);
+        return QRect(QPoint(0, (fokus->height() - inhalt.height()) / 2), inhalt).intersected(fokus->rect());
+    }
+    return fokus->rect();
+}
+
+Fokusrahmen::Fokusrahmen(QWidget* client) : QWidget(client) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Fokusrahmen::Folge(QWidget* fokus) {
+    QWidget* client = parentWidget();
+    if (FFokus && FFokus != fokus)
+        if (auto* alt = qobject_cast<QTabBar*>(FFokus.data()))
+            QObject::disconnect(alt, nullptr, this, nullptr);
+    FFokus = fokus;
+    if (!fokus || !client->isAncestorOf(fokus) || !fokus->isVisible()) {
+        hide();
+        return;
+    }
+    // On a tab strip the frame follows the chosen tab, wherever the arrow keys take it.
+    if (auto* leiste = qobject_cast<QTabBar*>(fokus))
+        QObject::connect(leiste, &QTabBar::currentChanged, this, &Fokusrahmen::FolgeReiter,
+                         Qt::UniqueConnection);
+    setGeometry(Ganz().intersected(client->rect()));
+    show();
+    raise();
+    update();
+}
+
+QRect Fokusrahmen::Ganz() const {
+    const QRect r = Fokusflaeche(FFokus);
+    return QRect(FFokus->mapTo(parentWidget(), r.topLeft()), r.size());
+}
+
+void Fokusrahmen::FolgeReiter() {
+    Folge(FFokus);
+}
+
+void Fokusrahmen::paintEvent(QPaintEvent*) {
+    if (!FFokus)
+        return;
+    // Drawn as the whole frame would be, where the client area clips it.
+    const QRect ganz = Ganz().translated(-pos());
+    QPainter p(this);
+    const QColor schwarz(Qt::black);
+    p.fillRect(QRect(ganz.left(), ganz.top(), ganz.width(), Breite), schwarz);
+    p.fillRect(QRect(ganz.left(), ganz.bottom() - Breite + 1, ganz.width(), Breite), schwarz);
+    p.fillRect(QRect(ganz.left(), ganz.top(), Breite, ganz.height()), schwarz);
+    p.fillRect(QRect(ganz.right() - Breite + 1, ganz.top(), Breite, ganz.height()), schwarz);
 }
 
 void FormWidget::showEvent(QShowEvent* event) {

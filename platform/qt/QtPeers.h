@@ -101,11 +101,34 @@ protected:
     explicit QtControl(QWidget* widget) : QtPeer(widget) {}
 };
 
+// A frame round the control that has the focus, plain enough to be seen from the back of a class:
+// 2 pixels of black along the inside of the control's edge, where it covers no neighbour, over
+// everything else.
+class Fokusrahmen : public QWidget {
+public:
+    explicit Fokusrahmen(QWidget* client);
+    // Goes round the widget, or away where it lies outside the client area or is none.
+    void Folge(QWidget* fokus);
+
+    static constexpr int Breite = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FolgeReiter();
+    // In the client's coordinates, unclipped.
+    QRect Ganz() const;
+
+    QPointer<QWidget> FFokus;
+};
+
 // The client area inside the border holds the controls.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm& form);
     QWidget* Client = nullptr;
+    Fokusrahmen* Rahmen = nullptr;
     bool Zentrieren = false;
 
 protected:

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -106,6 +108,60 @@ TEST_F(AnsichtTest, TabulatorKetteFuerJedeStufeVorUndZurueck) {
                 EXPECT_EQ(QApplication::focusWidget(), kette[schritt % n]) << "forwards, step " << schritt;
             }
             EXPECT_EQ(form->RadioGroup_Beleuchtung->ItemIndex(), stufe) << "tabbing chose nothing";
+        }
+    }
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Leuchtdichte(QRgb p) {
+    auto kanal = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(p)) + 0.7152 * kanal(qGreen(p)) + 0.0722 * kanal(qBlue(p));
+}
+double Kontrast(QRgb a, QRgb b) {
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Wherever the focus is, a ring 2 pixels wide runs along the inside of the control's edge (of the
+// chosen tab on the tab strip, of a radio button's button and caption), at least 3:1 against what
+// surrounds it.
+TEST_F(AnsichtTest, FokusIstAufEinenMeterZuSehen) {
+    for (const bool hilfe : {false, true}) {
+        if (hilfe)
+            OeffneHilfe();
+        for (QWidget* w : Tabulatorkette(0)) {
+            w->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), w);
+            QWidget* fenster = Widget(form.get());
+            const QImage bild = fenster->grab().toImage();
+            QRect r = qt::Fokusflaeche(w);
+            ASSERT_TRUE(w->rect().contains(r) && r.height() >= 10) << w->metaObject()->className();
+            r = QRect(w->mapTo(fenster, r.topLeft()), r.size());
+            const QRect innen = r.adjusted(2, 2, -2, -2);
+            const QRect ring = r;
+            const QRect client(2, 2, 640, 581);
+            int geprueft = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    if (innen.contains(x, y) || !client.contains(x, y))
+                        continue;
+                    const QRgb p = bild.pixel(x, y);
+                    ASSERT_EQ(QColor(p), QColor(Qt::black)) << w->metaObject()->className() << " at " << x << "," << y;
+                    // Against what surrounds the control, just outside the ring.
+                    const int dx = x <= innen.left() ? -1 : x >= innen.right() ? 1 : 0;
+                    const int dy = y <= innen.top() ? -1 : y >= innen.bottom() ? 1 : 0;
+                    const QPoint aussen(x + dx, y + dy);
+                    if (!ring.contains(aussen) && client.contains(aussen)) {
+                        EXPECT_GE(Kontrast(p, bild.pixel(aussen)), 3.0)
+                            << w->metaObject()->className() << " beside " << x << "," << y;
+                    }
+                    ++geprueft;
+                }
+            EXPECT_GT(geprueft, 2 * (r.width() + r.height())) << w->metaObject()->className();
         }
     }
 }
