@@ -319,7 +319,8 @@ void TForm_Main::ZeichneLeistungIn(TColor farbe, double U, double I) {
 void TForm_Main::BitBtn_NeuClick(void*) {
     ZFlaeche->Brush().SetStyle(bsClear);
     ZFlaeche->StyleChanged(this);
-    Melde("Diagramm geleert");
+    // The diagram shows no point any more, and says so.
+    Sage("Diagramm geleert");
 }
 
 void TForm_Main::LabeledEdit_UDblClick(void*) {}
@@ -434,6 +435,8 @@ void TForm_Main::BitBtn_HilfeClick(void*) {
     if (TabControl_Hilfe->Visible()) {
         TabControl_Hilfe->Hide();
         BitBtn_Hilfe->SetCaption("Hilfe");
+        // Closing repaints the diagram without its points.
+        Panel_Graph->SetAccessibleDescription("Diagramm geleert");
         Melde("Hilfe geschlossen, Diagramm geleert");
         return;
     }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -242,6 +243,60 @@ TEST_F(HilfeTest, TextseitenSindLesbarerText) {
         EXPECT_GT(ansicht->textCursor().position(), 0);
         QTest::keyClicks(ansicht, QStringLiteral("x"));
         EXPECT_EQ(zugang->textInterface()->text(0, zugang->textInterface()->characterCount()), text);
+    }
+}
+
+// What changes besides the operating point is said too; the diagram's description follows what it
+// shows, and "Schaltplan" tells whether the picture is shown.
+TEST_F(HilfeTest, AnsagenDerHilfenUndDesLoeschens) {
+    struct Schritt {
+        const char* was;
+        std::function<void()> tue;
+        const char* gesagt;
+        const char* beschreibung; // the diagram's, up to the circuit picture's words
+        bool plan;
+    };
+    form->TrackBar_Last->SetPosition(12);
+    form->TrackBar_Last->OnChange(form->TrackBar_Last);
+    const std::string punkt = form->Panel_Graph->LastAnnouncement();
+    ASSERT_EQ(punkt.rfind("R ", 0), 0u) << punkt;
+    const Schritt schritte[] = {
+        {"circuit shown", [this] { Klick(Widget(form->BitBtn_Schaltplan)); }, "Schaltplan eingeblendet",
+         punkt.c_str(), true},
+        {"circuit hidden by a click on it",
+         [this] { form->Image_Plan->OnClick(form->Image_Plan); }, "Schaltplan ausgeblendet", punkt.c_str(),
+         false},
+        {"help shown", [this] { Klick(Widget(form->BitBtn_Hilfe)); }, "Hilfe geöffnet: Generatortyp",
+         punkt.c_str(), false},
+        {"help hidden", [this] { Klick(Widget(form->BitBtn_Hilfe)); }, "Hilfe geschlossen, Diagramm geleert",
+         "Diagramm geleert", false},
+        {"Diagramm Neu", [this] { Klick(Widget(form->BitBtn_Neu)); }, "Diagramm geleert", "Diagramm geleert",
+         false},
+    };
+    EXPECT_FALSE(form->BitBtn_Schaltplan->Pressed());
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        s.tue();
+        EXPECT_EQ(form->Panel_Graph->LastAnnouncement(), s.gesagt);
+        EXPECT_EQ(form->Panel_Graph->AccessibleDescription().rfind(s.beschreibung, 0), 0u)
+            << form->Panel_Graph->AccessibleDescription();
+        EXPECT_EQ(form->BitBtn_Schaltplan->Pressed(), s.plan);
+    }
+}
+
+// Esc closes the help from wherever the focus is in it and gives the focus to the button that opened it.
+TEST_F(HilfeTest, EscGibtDenFokusAnHilfe) {
+    for (const bool inDerSeite : {false, true}) {
+        SCOPED_TRACE(inDerSeite ? "from the page" : "from the tabs");
+        Klick(Widget(form->BitBtn_Hilfe));
+        QWidget* fokus = inDerSeite ? static_cast<QWidget*>(qt::Textseite(form->TabControl_Hilfe))
+                                    : qt::Tabs(form->TabControl_Hilfe);
+        fokus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), fokus);
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        EXPECT_FALSE(form->TabControl_Hilfe->Visible());
+        EXPECT_EQ(QApplication::focusWidget(), Widget(form->BitBtn_Hilfe));
+        EXPECT_EQ(form->BitBtn_Hilfe->Caption(), "Hilfe");
     }
 }
 
