@@ -504,6 +504,14 @@ void SchieberWidget::SetWerttext(const QString& text) {
     QAccessible::updateAccessibility(&geaendert);
 }
 
+void SchieberWidget::focusInEvent(QFocusEvent* event) {
+    QSlider::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            SageUeberFokus(FWerttext);
+    });
+}
+
 namespace {
 
 // The slider as screen readers see it: its value is said as the program's text for the position.
@@ -535,7 +543,102 @@ private:
     SchieberWidget* Schieber() const { return static_cast<SchieberWidget*>(widget()); }
 };
 
+// A data field as screen readers see it. Qt's own reports no run of text attributes (each run ends
+// where it starts), and Orca, gluing such runs together, reads one character short: "0,7" for "0,77".
+// Here the whole text is one run.
+class FeldZugang : public QAccessibleWidget,
+                   public QAccessibleTextInterface,
+                   public QAccessibleEditableTextInterface {
+public:
+    explicit FeldZugang(EditWidget* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Value ? Feld()->text() : QAccessibleWidget::text(art);
+    }
+    void setText(QAccessible::Text art, const QString& text) override {
+        if (art == QAccessible::Value && !Feld()->isReadOnly())
+            Feld()->setText(text);
+        else if (art != QAccessible::Value)
+            QAccessibleWidget::setText(art, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = Feld()->isReadOnly();
+        s.editable = !s.readOnly;
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text.
+    QString text(int start, int ende) const override { return Feld()->text().mid(start, ende - start); }
+    int characterCount() const override { return static_cast<int>(Feld()->text().size()); }
+    int cursorPosition() const override { return Feld()->cursorPosition(); }
+    void setCursorPosition(int position) override { Feld()->setCursorPosition(position); }
+    QString attributes(int, int* start, int* ende) const override {
+        *start = 0;
+        *ende = characterCount();
+        return {};
+    }
+    int selectionCount() const override { return Feld()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* ende) const override {
+        *start = *ende = 0;
+        if (index != 0 || !Feld()->hasSelectedText())
+            return;
+        *start = Feld()->selectionStart();
+        *ende = *start + static_cast<int>(Feld()->selectedText().size());
+    }
+    void addSelection(int start, int ende) override { setSelection(0, start, ende); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            Feld()->deselect();
+    }
+    void setSelection(int index, int start, int ende) override {
+        if (index == 0)
+            Feld()->setSelection(start, ende - start);
+    }
+    QRect characterRect(int offset) const override {
+        const EditWidget* f = Feld();
+        const QFontMetrics fm(f->font());
+        const QString t = f->text();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        // The caret's place before the character, as the field draws its text from the left.
+        const QRect caret = f->Caret();
+        const int links = caret.center().x() - fm.horizontalAdvance(t.left(f->cursorPosition())) +
+                          fm.horizontalAdvance(t.left(offset));
+        const QRect r(links, caret.top(), fm.horizontalAdvance(t.mid(offset, 1)), caret.height());
+        return QRect(f->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override {
+        return Feld()->cursorPositionAt(Feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int, int) override {}
+
+    // Changing it, where the field may be changed.
+    void deleteText(int start, int ende) override { replaceText(start, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int ende, const QString& text) override {
+        if (Feld()->isReadOnly())
+            return;
+        QString neu = Feld()->text();
+        neu.replace(start, ende - start, text);
+        Feld()->setText(neu);
+    }
+
+private:
+    EditWidget* Feld() const { return static_cast<EditWidget*>(widget()); }
+};
+
 QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
+    if (auto* feld = dynamic_cast<EditWidget*>(objekt))
+        return new FeldZugang(feld);
     if (auto* schieber = dynamic_cast<SchieberWidget*>(objekt))
         return new SchieberZugang(schieber);
     if (auto* leiste = qobject_cast<QTabBar*>(objekt); leiste && dynamic_cast<TabWidget*>(leiste->parent()))

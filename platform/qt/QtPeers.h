@@ -241,6 +241,10 @@ public:
     // Tells screen readers of a new text.
     void SetWerttext(const QString& text);
 
+protected:
+    // Readers say the bare position as the bar takes the focus; the load follows at once.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     QString FWerttext;
 };
@@ -298,6 +302,8 @@ private:
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TLabeledEdit& control, QWidget* parent);
+    // Where the caret is drawn, for screen readers.
+    QRect Caret() const { return cursorRect(); }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -6,6 +6,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#if SOLAR_ATSPI
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
@@ -55,12 +62,55 @@ bool Weglassen(const QAccessibleEvent* e) {
     }
 }
 
-void Filter(QAccessibleEvent* e) {
-    if (Weglassen(e))
+#if SOLAR_ATSPI
+// Qt 6.4 sends a changed name or description to AT-SPI with the object in place of the text, so that
+// Orca has nothing to say. Where Qt's connection to the accessibility bus is there, the change goes out
+// as AT-SPI defines it, for the object Qt gave the widget.
+bool SendeEigenschaft(QAccessibleEvent* e) {
+    const bool name = e->type() == QAccessible::NameChanged;
+    if (!name && e->type() != QAccessible::DescriptionChanged)
+        return false;
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* zugang = e->accessibleInterface();
+    if (!bus.isConnected() || !zugang || !zugang->isValid() || zugang->role() == QAccessible::Application)
+        return false;
+    const QString pfad =
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(zugang));
+    QDBusMessage meldung = QDBusMessage::createSignal(pfad, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                      QStringLiteral("PropertyChange"));
+    QDBusArgument anwendung;
+    anwendung.beginStructure();
+    anwendung << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    anwendung.endStructure();
+    const QString text = zugang->text(name ? QAccessible::Name : QAccessible::Description);
+    meldung << (name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description")) << 0 << 0
+            << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(anwendung);
+    return bus.send(meldung);
+}
+#endif
+
+void Weiter(QAccessibleEvent* e) {
+#if SOLAR_ATSPI
+    if (SendeEigenschaft(e))
         return;
+#endif
     if (QPlatformIntegration* plattform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* zugang = plattform->accessibility())
             zugang->notifyAccessibilityUpdate(e);
+}
+
+void Filter(QAccessibleEvent* e) {
+    if (Weglassen(e))
+        return;
+    // A tab strip taking the focus: readers are told of its chosen tab, not of the strip alone.
+    if (e->type() == QAccessible::Focus && e->child() < 0)
+        if (auto* leiste = qobject_cast<QTabBar*>(e->object()); leiste && leiste->currentIndex() >= 0) {
+            QAccessibleEvent reiter(leiste, QAccessible::Focus);
+            reiter.setChild(leiste->currentIndex());
+            Weiter(&reiter);
+            return;
+        }
+    Weiter(e);
 }
 
 // One tab of the help's tab strip.
@@ -168,6 +218,7 @@ void InstalliereZugangsfilter() {
     installiert = true;
     QAccessible::installUpdateHandler(Filter);
 }
+
 
 void SageUeberFokus(const QString& text) {
     QWidget* w = QApplication::focusWidget();

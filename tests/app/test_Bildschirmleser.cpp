@@ -8,6 +8,7 @@
 #include "TTrackBar.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -15,11 +16,53 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace {
 
 class BildschirmleserTest : public Fensterprobe {};
+
+// A data field's text is one run for readers, which read its line from the runs; its selection, caret
+// and changes are the field's own, and a read-only field cannot be changed through them.
+TEST_F(BildschirmleserTest, DatenfelderGebenIhrenTextGanz) {
+    Tippe(QStringLiteral("4,7"));
+    for (TLabeledEdit* feld : {form->LabeledEdit_UL, form->LabeledEdit_R, form->LabeledEdit_P}) {
+        SCOPED_TRACE(feld->Name());
+        QLineEdit* w = Widget(feld);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(zugang && zugang->textInterface() && zugang->editableTextInterface());
+        QAccessibleTextInterface* text = zugang->textInterface();
+        const int n = text->characterCount();
+        ASSERT_EQ(n, w->text().size());
+        ASSERT_GT(n, 1);
+        EXPECT_EQ(text->text(0, n), w->text());
+        EXPECT_EQ(zugang->text(QAccessible::Value), w->text());
+        EXPECT_EQ(zugang->state().readOnly, w->isReadOnly());
+        EXPECT_EQ(zugang->state().editable, !w->isReadOnly());
+        for (int offset = 0; offset < n; ++offset) {
+            int anfang = -1, ende = -1;
+            text->attributes(offset, &anfang, &ende);
+            EXPECT_EQ(anfang, 0);
+            EXPECT_EQ(ende, n);
+        }
+        w->selectAll();
+        ASSERT_EQ(text->selectionCount(), 1);
+        int anfang = -1, ende = -1;
+        text->selection(0, &anfang, &ende);
+        EXPECT_EQ(std::make_pair(anfang, ende), std::make_pair(0, n));
+        text->setSelection(0, 1, 2);
+        EXPECT_EQ(w->selectedText(), w->text().mid(1, 1));
+        text->removeSelection(0);
+        EXPECT_EQ(text->selectionCount(), 0);
+        text->setCursorPosition(1);
+        EXPECT_EQ(w->cursorPosition(), 1);
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(1).center()), 1);
+        const QString vorher = w->text();
+        zugang->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        EXPECT_EQ(w->text(), w->isReadOnly() ? vorher : QStringLiteral("9") + vorher);
+    }
+}
 
 // The bar's value is said as the load it stands for, whoever moved it, a screen reader too; the numbers
 // of its value interface are its positions.

@@ -168,6 +168,14 @@ TEST_F(EreignisTest, GesagtWirdDurchDasFokussierteObjekt) {
         std::function<QString()> danach; // said once the keys rest
     };
     const Fall faelle[] = {
+        {"track bar takes the focus",
+         [this] {
+             Widget(form->LabeledEdit_R)->setFocus();
+             QSlider* s = Widget(form->TrackBar_Last);
+             s->setFocus();
+             return s;
+         },
+         [] { return QStringLiteral("unendlich"); }, nullptr},
         {"track bar step",
          [this] {
              QSlider* s = Widget(form->TrackBar_Last);
