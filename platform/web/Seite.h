@@ -44,6 +44,7 @@ void solar_label_schrift(int id, const char* css, unsigned farbe);
 void solar_label_grenzen(int id, int x, int y, int b, int h);
 int solar_breite(int id, int beschriftung);
 void solar_glyphe(int id, const std::uint8_t* rgba, int b, int h);
+void solar_gedrueckt(int id, int ja);
 int solar_text_mass(const char* css, const char* text, int* oberUnter);
 void solar_text_maske(const char* css, const char* text, std::uint8_t* aus, int b, int h, int links,
                       int grundlinie);

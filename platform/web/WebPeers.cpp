@@ -363,6 +363,10 @@ void WebBitBtn::SetKind(TBitBtnKind kind) {
     solar_glyphe(Nummer(), rgba.data(), glyphe.Width(), glyphe.Height());
 }
 
+void WebBitBtn::SetPressed(bool pressed) {
+    solar_gedrueckt(Nummer(), pressed ? 1 : 0);
+}
+
 void WebBitBtn::Eingang(Eingabe art, int, int, int) {
     if (art == Eingabe::Klick)
         static_cast<TBitBtn&>(Control()).UserClick();

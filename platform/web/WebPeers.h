@@ -145,6 +145,7 @@ public:
     WebBitBtn(TBitBtn& control, const ControlPeer& parent);
     void SetCaption(const std::string& caption) override;
     void SetKind(TBitBtnKind kind) override;
+    void SetPressed(bool pressed) override;
     void Eingang(Eingabe art, int a, int b, int c) override;
 };
 

@@ -37,9 +37,13 @@ var LibrarySeite = {
     farbe: function(rgb) {
       return '#' + ('00000' + (rgb >>> 0).toString(16)).slice(-6);
     },
-    schrift: function(stil, css, farbe) {
-      stil.font = css;
-      stil.color = Seite.farbe(farbe);
+    // The program's text colour also goes into data-farbe, where the page's style finds it: the olive
+    // captions take a darker olive where the user asks for more contrast.
+    schrift: function(ziel, css, farbe) {
+      var f = Seite.farbe(farbe);
+      ziel.style.font = css;
+      ziel.style.color = f;
+      ziel.dataset.farbe = f.slice(1);
     },
     // Set, or taken away where the text is empty.
     attribut: function(ziel, name, wert) {
@@ -89,16 +93,20 @@ var LibrarySeite = {
       Seite.masse[schluessel] = m;
       return m;
     },
-    // A caption with & before its access key: the key underlined, && a literal ampersand.
+    // A caption with & before its access key: the key underlined, && a literal ampersand. The text
+    // before and after the key stays one node each.
     beschrifte: function(ziel, text) {
       ziel.textContent = '';
-      var taste = '';
+      var taste = '', lauf = '';
       for (var i = 0; i < text.length; ++i) {
         var z = text[i];
         if (z === '&' && i + 1 < text.length) {
           ++i;
           if (text[i] !== '&' && !taste) {
             taste = text[i];
+            if (lauf)
+              ziel.appendChild(document.createTextNode(lauf));
+            lauf = '';
             var u = document.createElement('u');
             u.textContent = text[i];
             ziel.appendChild(u);
@@ -106,8 +114,10 @@ var LibrarySeite = {
           }
           z = text[i];
         }
-        ziel.appendChild(document.createTextNode(z));
+        lauf += z;
       }
+      if (lauf)
+        ziel.appendChild(document.createTextNode(lauf));
       return taste.toLowerCase();
     },
     platziere: function(stil, x, y, b, h) {
@@ -158,6 +168,8 @@ var LibrarySeite = {
     },
     // The projector mode: the browser's full screen where it has one, the window as large as it fits.
     setzeVollbild: function(an) {
+      if (an !== Seite.vollbild)
+        Seite.sage(an ? 'Vollbild ein' : 'Vollbild aus');
       Seite.vollbild = an;
       document.getElementById('vollbild').setAttribute('aria-pressed', an ? 'true' : 'false');
       var seite = document.documentElement;
@@ -171,8 +183,17 @@ var LibrarySeite = {
       Seite.skaliere();
     },
     // The focus of a control that was just hidden goes on to the next one in the tab order, as the
-    // desktop's toolkit moves it, instead of leaving the window.
+    // desktop's toolkit moves it, instead of leaving the window: once the program's handler has
+    // returned, and only where that has not put the focus elsewhere, so that a screen reader does not
+    // announce a control the focus merely passed through.
     fokusWeiter: function(versteckt) {
+      queueMicrotask(function() {
+        var a = document.activeElement;
+        if (versteckt.hidden && (!a || a === document.body || versteckt.contains(a)))
+          Seite.fokusNach(versteckt);
+      });
+    },
+    fokusNach: function(versteckt) {
       var stopps = Array.prototype.filter.call(document.querySelectorAll('#fenster input, #fenster button'), function(x) {
         return x.tabIndex >= 0 && !x.disabled && x.getClientRects().length > 0 && (x.type !== 'radio' || x.checked);
       });
@@ -181,6 +202,20 @@ var LibrarySeite = {
       }) || stopps[0];
       if (naechster)
         naechster.focus();
+    },
+    // The page's one polite live region says the text once the user pauses: a quick run of key repeats
+    // is read as the point where they stop. An empty text takes back nothing that is still to be said.
+    sage: function(t) {
+      if (!t)
+        return;
+      clearTimeout(Seite.ansageUhr);
+      Seite.ansageUhr = setTimeout(function() {
+        var region = document.getElementById('ansage');
+        // A new node, so that the same words again are said again.
+        var satz = document.createElement('p');
+        satz.textContent = t;
+        region.replaceChildren(satz);
+      }, 400);
     },
     istTextfeld: function(el) {
       return el && el.tagName === 'INPUT' && el.type === 'text';
@@ -229,7 +264,7 @@ var LibrarySeite = {
           return this.haupt.isConnected && this.haupt.getClientRects().length > 0;
         },
         setzeSchrift: function(css, farbe) {
-          Seite.schrift(this.haupt.style, css, farbe);
+          Seite.schrift(this.haupt, css, farbe);
         },
         setzeFarbe: function(farbe) {
           this.haupt.style.backgroundColor = Seite.farbe(farbe);
@@ -288,7 +323,7 @@ var LibrarySeite = {
             (f.fokusziel() || f.haupt).focus();
         },
         setzeSchrift: function(css, farbe) {
-          Seite.schrift(this.behaelter.style, css, farbe);
+          Seite.schrift(this.behaelter, css, farbe);
         },
         setzeFarbe: function(farbe) {
           this.rahmen().style.backgroundColor = Seite.farbe(farbe);
@@ -620,8 +655,13 @@ var LibrarySeite = {
               if (input.checked)
                 Seite.melde(e.id, Seite.KLICK);
             });
+            // The visible text is in the input's name already: one item per button for screen readers,
+            // not the button and beside it its text again.
+            var text = document.createElement('span');
+            text.setAttribute('aria-hidden', 'true');
+            text.textContent = t;
             label.appendChild(input);
-            label.appendChild(document.createTextNode(t));
+            label.appendChild(text);
             e.haupt.appendChild(label);
             e.knoepfe.push({label: label, input: input});
           });
@@ -690,7 +730,7 @@ var LibrarySeite = {
           this.beschriftung.textContent = t;
         },
         setzeLabelSchrift: function(css, farbe) {
-          Seite.schrift(this.beschriftung.style, css, farbe);
+          Seite.schrift(this.beschriftung, css, farbe);
         },
         setzeLabelGrenzen: function(x, y, b, h) {
           Seite.platziere(this.beschriftung.style, x, y, b, h);
@@ -705,7 +745,10 @@ var LibrarySeite = {
           e.glyphe = document.createElement('span');
           e.glyphe.className = 'glyphe';
           e.glyphe.setAttribute('aria-hidden', 'true');
+          // The caption with its underlined key is only shown; screen readers get it as the name, one word.
           e.text = document.createElement('span');
+          e.text.setAttribute('aria-hidden', 'true');
+          e.name = '';
           e.haupt.appendChild(e.glyphe);
           e.haupt.appendChild(e.text);
           e.haupt.addEventListener('click', function() { Seite.melde(e.id, Seite.KLICK); });
@@ -716,6 +759,23 @@ var LibrarySeite = {
             this.haupt.accessKey = taste;
           else
             this.haupt.removeAttribute('accesskey');
+          this.benenneKnopf();
+        },
+        // The program's name for the button where it gives one, else its caption.
+        setzeAria: function(wer, t) {
+          if (wer)
+            Seite.arten.basis.setzeAria.call(this, wer, t);
+          else {
+            this.name = t;
+            this.benenneKnopf();
+          }
+        },
+        benenneKnopf: function() {
+          Seite.attribut(this.haupt, 'aria-label', this.name || this.text.textContent);
+        },
+        // A button that switches something on and off.
+        setzeGedrueckt: function(ja) {
+          this.haupt.setAttribute('aria-pressed', ja ? 'true' : 'false');
         },
         // The picture beside the caption: b×h RGBA pixels of the C++ heap, shown at 16×16.
         setzeGlyphe: function(pixel, b, h) {
@@ -939,6 +999,10 @@ var LibrarySeite = {
     Seite.an(id, 'setzeLabelGrenzen', [x, y, b, h]);
   },
 
+  solar_gedrueckt: function(id, ja) {
+    Seite.an(id, 'setzeGedrueckt', [ja]);
+  },
+
   solar_glyphe: function(id, pixel, b, h) {
     Seite.an(id, 'setzeGlyphe', [pixel, b, h]);
   },
@@ -952,18 +1016,8 @@ var LibrarySeite = {
       platz.appendChild(Seite.leinwandAus(pixel, b, h));
   },
 
-  // The page's one polite live region says the text once the user pauses: a quick run of key repeats
-  // is read as the point where they stop.
   solar_ansage: function(text) {
-    var t = UTF8ToString(text);
-    clearTimeout(Seite.ansageUhr);
-    Seite.ansageUhr = setTimeout(function() {
-      var region = document.getElementById('ansage');
-      // A new node, so that the same words again are said again.
-      var satz = document.createElement('p');
-      satz.textContent = t;
-      region.replaceChildren(satz);
-    }, 400);
+    Seite.sage(UTF8ToString(text));
   },
 
   // Width, ascent and descent of a text in a CSS font.

@@ -7,6 +7,9 @@ import {
   starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
   fokusRinge,
 } from './seite.mjs';
+import {
+  umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll, klickInsDiagramm,
+} from './zugang.mjs';
 
 let server, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
@@ -314,5 +317,120 @@ test('projector mode: the button or F fills the screen, Esc or the button leaves
   await page.keyboard.press('f');
   assert.equal(await page.inputValue('#LabeledEdit_R'), 'f');
   assert.equal(await page.getAttribute('#vollbild', 'aria-pressed'), 'false');
+  await schliesse(page);
+});
+
+// The accessibility tree as chromium hands it to screen readers: ignored nodes leave their children to
+// their parent. Each node with its role, name, pressed state and DOM node.
+async function zugangsbaum(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const nach = new Map(nodes.map((n) => [n.nodeId, n]));
+  const knoten = (n) => ({
+    rolle: n.role?.value, name: n.name?.value ?? '', dom: n.backendDOMNodeId,
+    gedrueckt: n.properties?.find((p) => p.name === 'pressed')?.value.value,
+    kinder: (n.childIds ?? []).map((id) => nach.get(id)).filter(Boolean)
+      .flatMap((k) => (k.ignored ? knoten(k).kinder : [knoten(k)])),
+  });
+  return knoten(nodes[0]);
+}
+
+const unter = (k) => [k, ...k.kinder.flatMap(unter)];
+
+// What a reader stops at below a node: controls and texts.
+const stationen = (k) => unter(k).slice(1).filter((x) => x.rolle !== 'InlineTextBox' && x.rolle !== 'generic' &&
+                                                       x.rolle !== 'LabelText' && x.rolle !== 'none');
+
+test('the accessibility tree: one radio per level, each button\'s caption one text, a level checked by Space', async () => {
+  const ref = referenz('felder.json');
+  const page = await oeffne(browser, seite());
+  const baum = await zugangsbaum(page);
+  const gruppe = unter(baum).find((k) => k.rolle === 'radiogroup');
+  assert.equal(gruppe.name, 'Beleuchtungsstärke');
+  assert.deepEqual(stationen(gruppe).map((k) => `${k.rolle} ${k.name}`),
+                   ['StaticText Beleuchtungsstärke', ...[1, 2, 3, 4, 5, 6].map((n) => `radio Beleuchtungsstärke ${n}`)]);
+  // Each button a name and at most that one text beneath it.
+  const knoepfe = unter(baum).filter((k) => k.rolle === 'button')
+    .map((k) => [k.name, stationen(k).map((x) => `${x.rolle} ${x.name}`)]);
+  assert.deepEqual(knoepfe.map(([name, texte]) => [name, texte.length <= 1 && texte.every((t) => t === `StaticText ${name}`)]),
+                   ['Vollbild', 'Beenden', 'Diagramm Neu', 'Schaltplan', 'Hilfe'].map((n) => [n, true]), JSON.stringify(knoepfe));
+
+  // Level 3 reached in the tree, as a screen reader's browse mode reaches it, and checked by Space.
+  const drei = unter(baum).find((k) => k.rolle === 'radio' && k.name === 'Beleuchtungsstärke 3');
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('DOM.getDocument');
+  await cdp.send('DOM.focus', { backendNodeId: drei.dom });
+  await cdp.detach();
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Beleuchtungsstärke 3');
+  await page.keyboard.press(' ');
+  await gezeichnet(page);
+  assert.equal(await page.evaluate(() => document.querySelector('#RadioGroup_Beleuchtung input:checked').value), '2');
+  const kenn = (f) => ({ UL: f.UL, Ik: f.Ik });
+  assert.deepEqual(kenn(await felder(page)), kenn(ref.stufen[2].start));
+  // By Tab and the arrow keys from the track bar.
+  await page.focus('#TrackBar_Last');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Beleuchtungsstärke 3');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press(' ');
+  await gezeichnet(page);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Beleuchtungsstärke 4');
+  assert.deepEqual(kenn(await felder(page)), kenn(ref.stufen[3].start));
+  await schliesse(page);
+});
+
+test('the two toggles tell screen readers whether they are on, after clicks and keys', async () => {
+  const page = await oeffne(browser, seite(), { breite: 1920, hoehe: 1080 });
+  for (const [was, tue, soll] of umschaltungen) {
+    await tue(page);
+    await gezeichnet(page);
+    const baum = unter(await zugangsbaum(page));
+    const imBaum = (name) => baum.find((k) => k.rolle === 'button' && k.name === name)?.gedrueckt;
+    assert.deepEqual({ ...(await page.evaluate(gedrueckt)), baum: [imBaum('Schaltplan'), imBaum('Vollbild')] },
+                     { ...soll, baum: [soll.schaltplan, soll.vollbild] }, was);
+  }
+  await schliesse(page);
+});
+
+test('the live region says the status after Alt+D, the help, the circuit picture and the projector mode, once each', async () => {
+  const page = await oeffne(browser, seite(), { breite: 1920, hoehe: 1080 });
+  await taste(page, 'ArrowLeft', 3);
+  for (const [was, tue, soll] of meldungen)
+    assert.deepEqual(await ansagenNach(page, tue), [soll], was);
+  await schliesse(page);
+});
+
+test('Esc with the focus inside the help gives it back to "Hilfe", passing nowhere else', async () => {
+  const page = await oeffne(browser, seite(), { breite: 1920, hoehe: 1080 });
+  await page.evaluate(fokusProtokoll);
+  const fokus = () => page.evaluate(() => {
+    const a = document.activeElement;
+    return a.getAttribute('role') === 'tab' ? `tab ${a.textContent}` : a.id;
+  });
+  for (const [wo, hin] of imHilfeFokus) {
+    await hin(page);
+    const drinnen = await fokus();
+    assert.match(drinnen, /^tab /, wo);
+    await page.evaluate(() => { window.solarFokus = []; });
+    await page.keyboard.press('Escape');
+    await gezeichnet(page);
+    assert.deepEqual([await fokus(), await page.evaluate(() => window.solarFokus)], ['BitBtn_Hilfe', ['BitBtn_Hilfe']], wo);
+    assert.equal(await page.evaluate(() => document.getElementById('TabControl_Hilfe').hidden), true, wo);
+  }
+  // In the projector mode Esc first leaves it; the help and the focus stay until the second.
+  await page.click('#BitBtn_Hilfe');
+  await page.focus('#TabControl_Hilfe [aria-selected="true"]');
+  await page.keyboard.press('f');
+  await page.waitForFunction(() => document.getElementById('vollbild').getAttribute('aria-pressed') === 'true');
+  await page.keyboard.press('Escape');
+  await gezeichnet(page);
+  assert.deepEqual([await page.getAttribute('#vollbild', 'aria-pressed'), await fokus(),
+                    await page.evaluate(() => document.getElementById('TabControl_Hilfe').hidden)],
+                   ['false', 'tab Generatortyp', false]);
+  await page.keyboard.press('Escape');
+  await gezeichnet(page);
+  assert.deepEqual([await fokus(), await page.evaluate(() => document.getElementById('TabControl_Hilfe').hidden)],
+                   ['BitBtn_Hilfe', true]);
   await schliesse(page);
 });

@@ -9,7 +9,8 @@ import { gezeichnet, messung } from './seite.mjs';
 // Firefox's first start in a fresh profile takes several seconds, much longer on a busy machine.
 export const geduld = 180_000;
 
-export async function starteFirefox() {
+// prefs: more of Firefox's settings, such as the user's wish for more contrast.
+export async function starteFirefox({ prefs = {} } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     protocol: 'webDriverBiDi',
@@ -18,7 +19,7 @@ export async function starteFirefox() {
     timeout: geduld,
     protocolTimeout: geduld,
     // The page takes its number format from the browser's first language.
-    extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de' },
+    extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de', ...prefs },
   });
 }
 

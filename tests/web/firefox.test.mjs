@@ -7,7 +7,9 @@ import { starteServer, referenz, median, felder, gezeichnet, fokusRinge } from '
 import {
   starteFirefox, oeffneFx, schliesseFx, wert, tasteFx, druecke, tippeFx, geduld,
 } from './firefox.mjs';
-import { pruefeZugang, zeilen, zustaende } from './zugang.mjs';
+import {
+  pruefeZugang, zeilen, zustaende, umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll,
+} from './zugang.mjs';
 
 let server, adresse, firefox;
 const seite = () => adresse + 'solarzelle.html';
@@ -254,3 +256,71 @@ test('Firefox: time from navigation to the first diagram (printed, not asserted)
   console.log(`Firefox: first diagram ${median(zeiten).toFixed(0)} ms after navigation (median of 5: ` +
               `${zeiten.map((z) => z.toFixed(0)).join(', ')})`);
 });
+
+// Firefox's own accessibility tree, asked over WebDriver BiDi (puppeteer's aria query) in an element and
+// below it: the elements of that computed name and role, each by its id, else by its tag, type and value.
+async function imBaum(wo, anfrage) {
+  const treffer = await wo.$$(`::-p-aria(${anfrage})`);
+  return Promise.all(treffer.map((h) => h.evaluate((e) => e.id || [e.tagName.toLowerCase(), e.type, e.value]
+    .filter(Boolean).join(' '))));
+}
+
+test('Firefox\'s accessibility tree: one radio per level by its name, the buttons by their captions, a level checked by Space',
+     lange, () => mitSeite(async (page) => {
+  const ref = referenz('felder.json');
+  // In the group, the radio by its name; nothing named by the digit again beside it, nor by the digit alone.
+  // (Each query walks the tree below where it starts, which takes long from the document.)
+  const gruppe = await page.$('#RadioGroup_Beleuchtung');
+  const stufen = [];
+  for (let n = 1; n <= 6; ++n)
+    stufen.push([await imBaum(gruppe, `[name="Beleuchtungsstärke ${n}"][role="radio"]`),
+                 await imBaum(gruppe, `Beleuchtungsstärke ${n} ${n}`), await imBaum(gruppe, String(n))]);
+  assert.deepEqual(stufen, [1, 2, 3, 4, 5, 6].map((n) => [[`input radio ${n - 1}`], [], []]));
+  // Each button its caption as one name, with nothing beneath it that a reader would stop at.
+  const knoepfe = {};
+  for (const [name, id] of [['Vollbild', 'vollbild'], ['Beenden', 'BitBtn_Beenden'], ['Diagramm Neu', 'BitBtn_Neu'],
+                            ['Schaltplan', 'BitBtn_Schaltplan'], ['Hilfe', 'BitBtn_Hilfe']]) {
+    const knopf = await page.$('#' + id);
+    knoepfe[name] = [await imBaum(knopf, `[name="${name}"][role="button"]`), await imBaum(knopf, '[role="generic"]')];
+  }
+  assert.deepEqual(knoepfe, {
+    Vollbild: [['vollbild'], []], Beenden: [['BitBtn_Beenden'], []], 'Diagramm Neu': [['BitBtn_Neu'], []],
+    Schaltplan: [['BitBtn_Schaltplan'], []], Hilfe: [['BitBtn_Hilfe'], []],
+  });
+  // Level 3 reached in the tree, as a screen reader's browse mode reaches it, and checked by Space.
+  const [drei] = await page.$$('::-p-aria([name="Beleuchtungsstärke 3"][role="radio"])');
+  await drei.focus();
+  await druecke(page, ' ');
+  const kenn = (f) => ({ UL: f.UL, Ik: f.Ik });
+  assert.deepEqual([await page.evaluate(() => document.querySelector('#RadioGroup_Beleuchtung input:checked').value),
+                    kenn(await felder(page))], ['2', kenn(ref.stufen[2].start)]);
+}));
+
+test('the two toggles tell screen readers whether they are on, after clicks and keys', lange, () => mitSeite(async (page) => {
+  for (const [was, tue, soll] of umschaltungen) {
+    await tue(page);
+    await gezeichnet(page);
+    assert.deepEqual(await page.evaluate(gedrueckt), soll, was);
+  }
+}));
+
+test('the live region says the status after Alt+D, the help, the circuit picture and the projector mode, once each',
+     lange, () => mitSeite(async (page) => {
+  await tasteFx(page, 'ArrowLeft', 3);
+  for (const [was, tue, soll] of meldungen)
+    assert.deepEqual(await ansagenNach(page, tue), [soll], was);
+}));
+
+test('Esc with the focus inside the help gives it back to "Hilfe", passing nowhere else', lange, () => mitSeite(async (page) => {
+  await page.evaluate(fokusProtokoll);
+  for (const [wo, hin] of imHilfeFokus) {
+    await hin(page);
+    await gezeichnet(page);
+    assert.match((await hilfeZustand(page)).fokus ?? '', /^tab /, wo);
+    await page.evaluate(() => { window.solarFokus = []; });
+    await druecke(page, 'Escape');
+    const z = await hilfeZustand(page);
+    assert.deepEqual([z.sichtbar, z.fokus, await page.evaluate(() => window.solarFokus)],
+                     [false, 'BitBtn_Hilfe', ['BitBtn_Hilfe']], wo);
+  }
+}));

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { starteServer, starteBrowser, oeffne, schliesse } from './seite.mjs';
-import { pruefeZugang, zeilen, ausnahmen, zustaende } from './zugang.mjs';
+import { pruefeZugang, zeilen, ausnahmen, zustaende, farbzustand, alleFarben, textAufLeinwand } from './zugang.mjs';
 
 let server, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
@@ -53,3 +53,51 @@ test('each exception still covers a finding; planted faults are found, the excep
   assert.ok(treffer.includes(`color-contrast ${stelle}`), treffer.join('\n'));
   await page.context().close();
 });
+
+// Where the user asks for more contrast the olive captions reach 4.5:1 too: no exception applies then.
+for (const [name, hin, istDa, mitHaken] of zustaende) {
+  test(`with more contrast asked for, no serious or critical finding ${name}, colour contrast included`, async () => {
+    const page = await oeffne(browser, mitHaken ? testSeite() : seite());
+    await page.emulateMedia({ contrast: 'more' });
+    await hin(page);
+    assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
+    assert.deepEqual(await page.evaluate(farbzustand),
+                     { mehrKontrast: true, systemfarben: false, oliv: ['rgb(88, 88, 0)', 'rgb(88, 88, 0)'] });
+    assert.deepEqual(zeilen(await pruefeZugang(page, { erlaubt: [] })), []);
+    await schliesse(page);
+  });
+}
+
+test('more contrast darkens the two olive captions and changes no other colour', async () => {
+  const page = await oeffne(browser, seite());
+  const normal = await page.evaluate(alleFarben);
+  assert.deepEqual(await page.evaluate(farbzustand),
+                   { mehrKontrast: false, systemfarben: false, oliv: ['rgb(128, 128, 0)', 'rgb(128, 128, 0)'] });
+  await page.emulateMedia({ contrast: 'more' });
+  const mehr = await page.evaluate(alleFarben);
+  assert.deepEqual(Object.keys(mehr), Object.keys(normal));
+  const anders = Object.fromEntries(Object.keys(normal).filter((k) => mehr[k] !== normal[k])
+    .map((k) => [k, [normal[k], mehr[k]]]));
+  // Their text, and the border and outline colours that follow it.
+  const wechsel = (k) => [normal[k], normal[k].replaceAll('rgb(128, 128, 0)', 'rgb(88, 88, 0)')];
+  assert.deepEqual(anders, { '#Label2': wechsel('#Label2'), 'label[for="LabeledEdit_R"]': wechsel('label[for="LabeledEdit_R"]') });
+  await schliesse(page);
+});
+
+// The system's colours replace the page's but not the canvases' pixels, in a light scheme and a dark one.
+// axe's contrast rule is left to textAufLeinwand here: it takes the text colour from -webkit-text-fill-color,
+// which chromium leaves at the page's colour, not the system colour it paints.
+for (const schema of ['light', 'dark']) {
+  for (const [name, hin, istDa, mitHaken] of zustaende) {
+    test(`with the system's colours (${schema}) ${name}: no text on a canvas's pixels, no serious or critical finding`, async () => {
+      const page = await oeffne(browser, mitHaken ? testSeite() : seite());
+      await page.emulateMedia({ forcedColors: 'active', colorScheme: schema });
+      await hin(page);
+      assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
+      assert.equal((await page.evaluate(farbzustand)).systemfarben, true);
+      assert.deepEqual(await page.evaluate(textAufLeinwand), []);
+      assert.deepEqual(zeilen(await pruefeZugang(page, { erlaubt: [], ohne: ['color-contrast'] })), []);
+      await schliesse(page);
+    });
+  }
+}
