@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests in stages, each under one heading line
-# "==== test.sh [n/8] ... (at the time since the start)": the normal build; the tests of the normal
+# "==== test.sh [n/9] ... (at the time since the start)": the normal build; the tests of the normal
 # build; the static analysis of the program's own code with clang-tidy (scripts/tidy.sh, on the normal
 # build's command lines); the robustness runs (all tests again with the address, undefined-behaviour and
 # leak checks, and a bounded fuzz run); the checks of the Debian package (scripts/paket.sh); the cross
 # builds for ARM64 and WebAssembly with their tests and the byte-for-byte comparison of the three
 # calculators (scripts/cross.sh); the browser edition and its tests in headless chromium and firefox,
-# with an accessibility check (scripts/webtest.sh). It stops at the first stage that fails. At the end
-# it lists each stage's time and the total; its last line is the verdict over all stages; each summary
-# above it covers its stage only.
+# with an accessibility check (scripts/webtest.sh); what the Orca screen reader says for the window and
+# for the page in Firefox (scripts/orca.sh). It stops at the first stage that fails. At the end it lists
+# each stage's time and the total; its last line is the verdict over all stages; each summary above it
+# covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stufen=8
+stufen=9
 nummer=0
 stufe=""
 beginn=$(date +%s)
@@ -71,6 +72,9 @@ beginne "cross builds: ARM64 and WebAssembly, and the calculators compared (scri
 bash scripts/cross.sh
 beginne "browser edition: the page (build-web/) and its tests in headless chromium and firefox (scripts/webtest.sh)"
 bash scripts/webtest.sh
+beginne "screen reader: Orca with the window and with the page in Firefox (scripts/orca.sh)"
+# The window, the calculator and the page are built by the stages before.
+bash scripts/orca.sh --no-build
 schliesse
 zeitenliste
 printf '\n==== test.sh: all %d stages passed\n' "$stufen"
