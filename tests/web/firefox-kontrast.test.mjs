@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { starteServer } from './seite.mjs';
-import { starteFirefox, oeffneFx, schliesseFx, geduld } from './firefox.mjs';
+import { starteFirefox, mitSeiteIn, geduld } from './firefox.mjs';
 import { pruefeZugang, zeilen, zustaende, farbzustand, textAufLeinwand } from './zugang.mjs';
 
 let server, adresse;
@@ -35,9 +35,7 @@ for (const [wie, prefs, soll] of einstellungen) {
     const firefox = await starteFirefox({ prefs });
     try {
       for (const [name, hin, istDa, mitHaken] of zustaende) {
-        const page = await oeffneFx(firefox, adresse + (mitHaken ? 'solarzelle_test.html' : 'solarzelle.html'));
-        let fehler = null;
-        try {
+        await mitSeiteIn(firefox, adresse + (mitHaken ? 'solarzelle_test.html' : 'solarzelle.html'), async (page) => {
           await hin(page);
           assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
           assert.deepEqual(await page.evaluate(farbzustand), soll, name);
@@ -45,17 +43,7 @@ for (const [wie, prefs, soll] of einstellungen) {
           if (soll.systemfarben)
             assert.deepEqual(await page.evaluate(textAufLeinwand), [], name);
           assert.deepEqual(zeilen(await pruefeZugang(page, { erlaubt: [] })), [], name);
-        } catch (e) {
-          fehler = e;
-        }
-        // A failed check is reported rather than what closing the page then says.
-        try {
-          await schliesseFx(page);
-        } catch (e) {
-          fehler ??= e;
-        }
-        if (fehler)
-          throw fehler;
+        });
       }
     } finally {
       try {

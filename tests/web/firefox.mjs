@@ -58,6 +58,25 @@ export async function schliesseFx(page) {
   }
 }
 
+// Opens the address in the browser, runs the body and closes the page, whether the body passed or not;
+// a failed body is reported rather than what closing the page then says.
+export async function mitSeiteIn(browser, adresse, rumpf) {
+  const page = await oeffneFx(browser, adresse);
+  let fehler = null;
+  try {
+    await rumpf(page);
+  } catch (e) {
+    fehler = e;
+  }
+  try {
+    await schliesseFx(page);
+  } catch (e) {
+    fehler ??= e;
+  }
+  if (fehler)
+    throw fehler;
+}
+
 export async function wert(page, selektor) {
   return page.$eval(selektor, (e) => e.value);
 }

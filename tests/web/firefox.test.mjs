@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { starteServer, referenz, median, felder, gezeichnet, fokusRinge } from './seite.mjs';
 import {
-  starteFirefox, oeffneFx, schliesseFx, wert, tasteFx, druecke, tippeFx, geduld,
+  starteFirefox, mitSeiteIn, wert, tasteFx, druecke, tippeFx, geduld,
 } from './firefox.mjs';
 import {
   pruefeZugang, zeilen, zustaende, umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll,
@@ -37,21 +37,8 @@ after(async () => {
 
 // Opens the page (or the one given), runs the body and closes the page, whether the body passed or not;
 // the console must have stayed quiet.
-async function mitSeite(rumpf, wo = seite()) {
-  const page = await oeffneFx(firefox, wo);
-  let fehler = null;
-  try {
-    await rumpf(page);
-  } catch (e) {
-    fehler = e;
-  }
-  try {
-    await schliesseFx(page);
-  } catch (e) {
-    fehler ??= e;
-  }
-  if (fehler)
-    throw fehler;
+function mitSeite(rumpf, wo = seite()) {
+  return mitSeiteIn(firefox, wo, rumpf);
 }
 
 test('start: the title, the desktop fields, the track bar at 30 with the focus', lange, () => mitSeite(async (page) => {
