@@ -189,7 +189,8 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
         const auto* reiter = dynamic_cast<const ReiterZugang*>(kind);
-        return reiter && reiter->Index() < childCount() && child(reiter->Index()) == kind ? reiter->Index() : -1;
+        return reiter && reiter->Index() < childCount() && child(reiter->Index()) == kind ? reiter->Index()
+                                                                                          : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const int index = Leiste()->tabAt(Leiste()->mapFromGlobal(QPoint(x, y)));
@@ -218,7 +219,6 @@ void InstalliereZugangsfilter() {
     installiert = true;
     QAccessible::installUpdateHandler(Filter);
 }
-
 
 void SageUeberFokus(const QString& text) {
     QWidget* w = QApplication::focusWidget();

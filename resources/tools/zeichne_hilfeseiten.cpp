@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <exception>
 
-
 int main(int argc, char** argv) {
     if (argc != 6) {
         std::fprintf(stderr, "usage: zeichne_hilfeseiten QUELLE VERSION ZIELORDNER BREITE HOEHE\n");

@@ -150,7 +150,8 @@ TEST_F(AnsichtTest, FokusIstAufEinenMeterZuSehen) {
                     if (innen.contains(x, y) || !client.contains(x, y))
                         continue;
                     const QRgb p = bild.pixel(x, y);
-                    ASSERT_EQ(QColor(p), QColor(Qt::black)) << w->metaObject()->className() << " at " << x << "," << y;
+                    ASSERT_EQ(QColor(p), QColor(Qt::black))
+                        << w->metaObject()->className() << " at " << x << "," << y;
                     // Against what surrounds the control, just outside the ring.
                     const int dx = x <= innen.left() ? -1 : x >= innen.right() ? 1 : 0;
                     const int dy = y <= innen.top() ? -1 : y >= innen.bottom() ? 1 : 0;

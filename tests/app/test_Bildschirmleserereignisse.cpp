@@ -163,7 +163,7 @@ TEST_F(EreignisTest, SchieberMeldetNeueWerttexte) {
 TEST_F(EreignisTest, GesagtWirdDurchDasFokussierteObjekt) {
     struct Fall {
         const char* was;
-        std::function<QWidget*()> tue; // gives the focused widget
+        std::function<QWidget*()> tue;   // gives the focused widget
         std::function<QString()> sofort; // said at once, or nothing
         std::function<QString()> danach; // said once the keys rest
     };

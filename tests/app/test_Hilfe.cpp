@@ -13,8 +13,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -263,9 +263,8 @@ TEST_F(HilfeTest, AnsagenDerHilfenUndDesLoeschens) {
     const Schritt schritte[] = {
         {"circuit shown", [this] { Klick(Widget(form->BitBtn_Schaltplan)); }, "Schaltplan eingeblendet",
          punkt.c_str(), true},
-        {"circuit hidden by a click on it",
-         [this] { form->Image_Plan->OnClick(form->Image_Plan); }, "Schaltplan ausgeblendet", punkt.c_str(),
-         false},
+        {"circuit hidden by a click on it", [this] { form->Image_Plan->OnClick(form->Image_Plan); },
+         "Schaltplan ausgeblendet", punkt.c_str(), false},
         {"help shown", [this] { Klick(Widget(form->BitBtn_Hilfe)); }, "Hilfe geöffnet: Generatortyp",
          punkt.c_str(), false},
         {"help hidden", [this] { Klick(Widget(form->BitBtn_Hilfe)); }, "Hilfe geschlossen, Diagramm geleert",
