@@ -319,8 +319,10 @@ var LibrarySeite = {
           Seite.skaliere();
           var f = Seite.element(Seite.fokusNachZeigen);
           Seite.fokusNachZeigen = 0;
+          // The first focus scrolls nothing: the page opens at its top, title and levels in view,
+          // whatever the zoom.
           if (f)
-            (f.fokusziel() || f.haupt).focus();
+            (f.fokusziel() || f.haupt).focus({ preventScroll: true });
         },
         setzeSchrift: function(css, farbe) {
           Seite.schrift(this.behaelter, css, farbe);

@@ -288,6 +288,60 @@ test('every screen size: no control cut off or out of reach, zoom enlarges the w
               Object.entries(breiten).map(([k, v]) => `${k}: ${Math.round(v)}`).join(', '));
 });
 
+// A laptop's 1366 × 768 at page zoom 150 % and 200 %: the window is taller than the screen, and the track
+// bar, which takes the first focus, lies below its bottom edge.
+test('at any zoom the page opens at its top, the focus on the track bar all the same', async () => {
+  for (const b of [{ was: 'zoom 150 %', breite: 911, hoehe: 512, skalierung: 1.5 },
+                   { was: 'zoom 200 %', breite: 683, hoehe: 384, skalierung: 2 }]) {
+    const page = await oeffneAuf(b);
+    await page.waitForTimeout(200);
+    const stand = await page.evaluate(() => {
+      const titel = document.querySelector('#fenster .titelleiste').getBoundingClientRect();
+      const schieber = document.getElementById('TrackBar_Last').getBoundingClientRect();
+      return { oben: scrollY, titel: titel.top, schieberUnten: schieber.top > innerHeight,
+               fokus: document.activeElement.id };
+    });
+    assert.equal(stand.oben, 0, `${b.was}: scrolled down`);
+    assert.ok(stand.titel >= 0, `${b.was}: the title is out of view`);
+    assert.ok(stand.schieberUnten, `${b.was}: the case it checks, the track bar below the screen, did not arise`);
+    assert.equal(stand.fokus, 'TrackBar_Last', b.was);
+    // The keys work on the bar still.
+    await taste(page, 'ArrowLeft');
+    assert.equal(await page.inputValue('#LabeledEdit_R'), '330', b.was);
+    await schliesse(page);
+  }
+});
+
+// Swipes sideways across the page, from its edges and across the window: the page stays, with what was
+// done on it; overscrolling neither goes back in the history nor reloads.
+test('a swipe to either side or past an edge never leaves the page', async () => {
+  const b = bildschirme.find((x) => x.was === 'phone 390 × 844');
+  const kontext = await browser.newContext({ viewport: { width: b.breite, height: b.hoehe },
+                                             deviceScaleFactor: b.skalierung, isMobile: true, hasTouch: true });
+  const page = await kontext.newPage();
+  // A page before it in the history, where a swipe back would go.
+  await page.goto(adresse + 'index.html');
+  await page.goto(seite());
+  await page.waitForFunction(() => document.getElementById('TrackBar_Last')?.offsetParent);
+  await page.focus('#TrackBar_Last');
+  await page.keyboard.press('ArrowLeft');
+  const stil = await page.evaluate(() => [document.documentElement, document.body].map((e) => {
+    const s = getComputedStyle(e);
+    return [s.overscrollBehaviorX, s.overscrollBehaviorY];
+  }));
+  assert.deepEqual(stil, [['none', 'none'], ['none', 'none']]);
+  const cdp = await kontext.newCDPSession(page);
+  for (const [x, y, dx, dy] of [[5, 400, 300, 0], [385, 400, -300, 0], [195, 150, 250, 0], [195, 300, 0, 600],
+                                [195, 700, 0, -600]])
+    await cdp.send('Input.synthesizeScrollGesture', { x, y, xDistance: dx, yDistance: dy, gestureSourceType: 'touch',
+                                                      speed: 2000 });
+  await cdp.detach();
+  await page.waitForTimeout(300);
+  assert.equal(page.url(), seite());
+  assert.equal(await page.inputValue('#LabeledEdit_R'), '330', 'the load typed before the swipes is gone');
+  await kontext.close();
+});
+
 test('projector mode: the button or F fills the screen, Esc or the button leaves it', async () => {
   const b = bildschirme.find((x) => x.breite === 1920);
   const page = await oeffneAuf(b);
