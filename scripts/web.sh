@@ -9,8 +9,9 @@
 #   bash scripts/web.sh --test-page  also build the browser tests' page (build-webtest/)
 #
 # build-web/solarzelle.html is the whole program in one file: it works from any web server and when
-# opened from disk. build-web/index.html only leads to it. build-webtest/solarzelle_test.html is the
-# same program with the tests' hooks, linked from the same objects; it never goes into build-web/.
+# opened from disk. build-web/index.html leads to it; served over http(s) it also installs sw.js, which
+# keeps the page, its manifest and icons for starts without the network. build-webtest/solarzelle_test.html
+# is the same program with the tests' hooks, linked from the same objects; it never goes into build-web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ for a in "$@"; do
   case "$a" in
     --no-serve) dienen=0 ;;
     --test-page) testseite=1 ;;
-    -h|--help) sed -n '3,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option $a (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -39,15 +40,44 @@ ziele=solarzelle
 [ $testseite -eq 1 ] && ziele="solarzelle solarzelle_test"
 cmake --build build-wasm -j "$jobs" --target $ziele
 
+# The app's icons come from the project's own drawing tool, built for this machine: in build/ where that
+# is configured, else in build-x/ (as scripts/cross.sh does).
+if [ -f build/build.ninja ]; then
+  werkzeuge=build
+else
+  werkzeuge=build-x
+  cmake -S . -B build-x -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_GUI=OFF \
+    -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$werkzeuge" -j "$jobs" --target zeichne_bilder
+
 rm -rf build-web
 mkdir -p build-web
 cp build-wasm/app/solarzelle.html build-web/solarzelle.html
-cat > build-web/index.html <<'SEITE'
+cp build-wasm/app/solarzelle.webmanifest build-web/solarzelle.webmanifest
+"$werkzeuge/resources/tools/zeichne_bilder" --symbole build-web/symbole symbol 192 512
+for g in 192 512; do mv "build-web/symbole/${g}x$g/apps/symbol.png" "build-web/symbol-$g.png"; done
+rm -r build-web/symbole
+# Served over http(s) the start page installs the worker (sw.js) for starts without the network; from
+# disk, or without JavaScript, it only leads on. Its one script is allowed by its hash alone.
+anmelden="if (/^https?:\$/.test(location.protocol) && 'serviceWorker' in navigator)
+  navigator.serviceWorker.register('sw.js').catch(() => {});"
+streuwert=$(printf '%s' "$anmelden" | python3 -c 'import sys, hashlib, base64
+print(base64.b64encode(hashlib.sha256(sys.stdin.buffer.read()).digest()).decode())')
+cat > build-web/index.html <<SEITE
 <!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Kennlinien einer Solarzelle</title>
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'sha256-$streuwert'; worker-src 'self'; manifest-src 'self'">
+<link rel="manifest" href="solarzelle.webmanifest">
+<script>$anmelden</script>
 <meta http-equiv="refresh" content="0; url=solarzelle.html"></head>
 <body><p><a href="solarzelle.html">Kennlinien einer Solarzelle</a></p></body></html>
 SEITE
+# The worker keeps every other file of this build; its cache is named after their fingerprint.
+dateien=$(cd build-web && ls | sort)
+version=$(cd build-web && cat $dateien | sha256sum | cut -c1-16)
+liste=$(printf "'%s', " $dateien)
+sed -e "s/@VERSION@/$version/" -e "s/@DATEIEN@/${liste%, }/" platform/web/sw.js > build-web/sw.js
 groesse=$(du -sb build-web | cut -f1)
 echo "web.sh: build-web/ holds $(ls build-web | tr '\n' ' ')($groesse bytes)"
 if [ $testseite -eq 1 ]; then

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh chromium firefox-esr fonts-liberation
+bash scripts/install-deps.sh chromium firefox-esr fonts-liberation poppler-utils
 # A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
 . scripts/lib.sh
 solar_node

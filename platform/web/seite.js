@@ -16,6 +16,7 @@ var LibrarySeite = {
     form: 0,
     vollbild: false,
     echtesVollbild: false,
+    bildBereit: false,
     ansageUhr: 0,
 
     // Kinds of element and of input (FORM, PANEL, …, AENDERUNG, KLICK, …): the build writes them here from
@@ -163,6 +164,11 @@ var LibrarySeite = {
       // A thousandth less rather than a fraction of a pixel too wide.
       s = Math.max(0.1, Math.floor(s * 1000) / 1000);
       f.style.transform = s === 1 ? '' : 'scale(' + s + ')';
+      // The print style scales the window to the paper by its size on screen.
+      if (!window.matchMedia('print').matches) {
+        f.style.setProperty('--fenster-breite', b + 'px');
+        f.style.setProperty('--fenster-hoehe', h + 'px');
+      }
       buehne.style.width = (b * s) + 'px';
       buehne.style.height = (h * s) + 'px';
     },
@@ -181,6 +187,40 @@ var LibrarySeite = {
       if (!an)
         Seite.echtesVollbild = false;
       Seite.skaliere();
+    },
+    // How many pixels of the saved picture each pixel of the diagram becomes, each way: the diagram is
+    // drawn one pixel per CSS pixel, so the picture is enlarged to the screen's density, rounded up.
+    bildFaktor: function() {
+      return Math.max(1, Math.ceil(window.devicePixelRatio || 1));
+    },
+    // The diagram (the window's one named picture) as a PNG, its pixels as they are, enlarged as whole
+    // blocks without smoothing; the link then downloads it. Its last picture stays until the next.
+    speichereBild: function(link) {
+      var quelle = document.querySelector('#fenster canvas[role="img"]');
+      if (!quelle || !quelle.width || !quelle.height)
+        return;
+      var n = Seite.bildFaktor(), b = quelle.width, h = quelle.height;
+      var von = new Uint32Array(quelle.getContext('2d').getImageData(0, 0, b, h).data.buffer);
+      var bild = new ImageData(b * n, h * n);
+      var nach = new Uint32Array(bild.data.buffer);
+      for (var y = 0; y < h * n; ++y) {
+        var zeile = Math.floor(y / n) * b, ab = y * b * n;
+        for (var x = 0; x < b * n; ++x)
+          nach[ab + x] = von[zeile + Math.floor(x / n)];
+      }
+      var ziel = document.createElement('canvas');
+      ziel.width = b * n;
+      ziel.height = h * n;
+      ziel.getContext('2d').putImageData(bild, 0, 0);
+      ziel.toBlob(function(png) {
+        if (!png)
+          return;
+        if (link.href.startsWith('blob:'))
+          URL.revokeObjectURL(link.href);
+        link.href = URL.createObjectURL(png);
+        Seite.bildBereit = true;
+        link.click();
+      }, 'image/png');
     },
     // The focus of a control that was just hidden goes on to the next one in the tab order, as the
     // desktop's toolkit moves it, instead of leaving the window: once the program's handler has
@@ -1081,6 +1121,16 @@ var LibrarySeite = {
       Seite.skaliere();
     });
     document.getElementById('vollbild').addEventListener('click', function() { Seite.setzeVollbild(!Seite.vollbild); });
+    var speichern = document.getElementById('bildspeichern');
+    speichern.addEventListener('click', function(ev) {
+      // The second click is the script's own, on the picture just made: the browser downloads it.
+      if (Seite.bildBereit) {
+        Seite.bildBereit = false;
+        return;
+      }
+      ev.preventDefault();
+      Seite.speichereBild(speichern);
+    });
     document.addEventListener('keydown', function(ev) {
       if (ev.altKey || ev.ctrlKey || ev.metaKey || document.getElementById('fehler').open ||
           document.getElementById('fenster').hidden)
