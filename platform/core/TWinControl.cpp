@@ -105,10 +105,8 @@ void TWinControl::SetAccessibleDescription(const std::string& value) {
 }
 
 void TWinControl::Announce(const std::string& text) {
-    FAnnouncement = text;
     // The peer first, so that it knows the description that follows for the announcement's.
-    if (FPeer)
-        FPeer->Announce(text);
+    Report(text);
     SetAccessibleDescription(text);
 }
 
