@@ -136,39 +136,47 @@ var LibrarySeite = {
       c.getContext('2d').putImageData(new ImageData(daten, b, h), 0, 0);
       return c;
     },
-    // The window keeps its CSS size, so page zoom enlarges it as any page; where the page is narrower
-    // (phones, split screens) it shrinks to the width, on touch screens held sideways to the height too,
-    // and in the projector mode it grows to fill the screen. The canvas is drawn without smoothing, so
-    // its pixels stay whole where the factor is whole and sharp-edged where it is not.
+    // The window keeps its CSS size, so page zoom enlarges it as any page, and in the projector mode it
+    // grows to fill the screen. Where the page is narrower than the window (phones held upright, narrow
+    // browser windows), the page's narrow layout takes its place: one column as wide as the page. The
+    // canvas is drawn without smoothing, so its pixels stay whole where the factor is whole and
+    // sharp-edged where it is not.
     skaliere: function() {
       var f = document.getElementById('fenster'), buehne = document.getElementById('buehne');
       if (!f || f.hidden)
         return;
-      var b = f.offsetWidth, h = f.offsetHeight;
+      // The window's own size, in either layout: its frame as the layout makes it, and the title bar.
+      var rahmen = f.querySelector('.rahmen');
+      var b = parseFloat(rahmen.style.width), h = parseFloat(rahmen.style.height);
       if (!b || !h)
         return;
-      var mitte = getComputedStyle(document.getElementById('mitte'));
-      var rand = parseFloat(mitte.paddingLeft) + parseFloat(mitte.paddingRight);
-      var leiste = document.getElementById('leiste');
-      var oben = leiste.hidden ? 0 : leiste.offsetHeight + parseFloat(mitte.rowGap || 0);
+      h += f.querySelector('.titelleiste').offsetHeight;
       var frei = document.documentElement;
-      var breite = frei.clientWidth - rand, hoehe = frei.clientHeight - rand - oben;
-      var s;
-      if (Seite.vollbild) {
-        s = Math.min(breite / b, hoehe / h);
-      } else {
-        s = Math.min(1, breite / b);
-        if (breite > hoehe && window.matchMedia('(pointer: coarse)').matches)
-          s = Math.min(s, hoehe / h);
-      }
-      // A thousandth less rather than a fraction of a pixel too wide.
-      s = Math.max(0.1, Math.floor(s * 1000) / 1000);
-      f.style.transform = s === 1 ? '' : 'scale(' + s + ')';
+      // Judged by the layout's width, which a phone's zoom leaves alone; 16 is the page's margin round the
+      // window. The narrow layout is the taller, so a scroll bar it brings cannot switch it back.
+      var schmal = frei.clientWidth - 16 < b;
+      frei.classList.toggle('schmal', schmal);
       // The print style scales the window to the paper by its size on screen.
       if (!window.matchMedia('print').matches) {
         f.style.setProperty('--fenster-breite', b + 'px');
         f.style.setProperty('--fenster-hoehe', h + 'px');
       }
+      if (schmal) {
+        f.style.transform = '';
+        buehne.style.width = '';
+        buehne.style.height = '';
+        return;
+      }
+      var mitte = getComputedStyle(document.getElementById('mitte'));
+      var rand = parseFloat(mitte.paddingLeft) + parseFloat(mitte.paddingRight);
+      var leiste = document.getElementById('leiste');
+      var oben = leiste.hidden ? 0 : leiste.offsetHeight + parseFloat(mitte.rowGap || 0);
+      var breite = frei.clientWidth - rand, hoehe = frei.clientHeight - rand - oben;
+      // Held sideways a touch screen scrolls up and down rather than shrink the window's texts.
+      var s = Seite.vollbild ? Math.min(breite / b, hoehe / h) : Math.min(1, breite / b);
+      // A thousandth less rather than a fraction of a pixel too wide.
+      s = Math.max(0.1, Math.floor(s * 1000) / 1000);
+      f.style.transform = s === 1 ? '' : 'scale(' + s + ')';
       buehne.style.width = (b * s) + 'px';
       buehne.style.height = (h * s) + 'px';
     },
@@ -409,8 +417,11 @@ var LibrarySeite = {
               var r = e.leinwand.getBoundingClientRect();
               if (!r.width || !r.height)
                 return;
-              var x = Math.floor((ev.clientX - r.left) * e.leinwand.width / r.width);
-              var y = Math.floor((ev.clientY - r.top) * e.leinwand.height / r.height);
+              // One factor both ways: the narrow layout shows the panel's picture cut off below, not
+              // squeezed.
+              var je = e.leinwand.width / r.width;
+              var x = Math.floor((ev.clientX - r.left) * je);
+              var y = Math.floor((ev.clientY - r.top) * je);
               var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
               var tasten = (ev.shiftKey ? 1 : 0) | (ev.altKey ? 2 : 0) | (ev.ctrlKey ? 4 : 0);
               Seite.melde(e.id, art, x, y, art === Seite.MAUS_ZUG ? tasten : knopf);

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
-  fokusRinge,
+  fokusRinge, inDerHand, pruefeHand,
 } from './seite.mjs';
 import {
   umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll, klickInsDiagramm,
@@ -274,8 +274,9 @@ test('every screen size: no control cut off or out of reach, zoom enlarges the w
     assert.deepEqual(draussen, [], `${b.was}: controls outside the page`);
     // Never wider than the screen: nothing to reach sideways.
     assert.ok(m.seite.breite <= m.sicht.breite, `${b.was}: the page is ${m.seite.breite} wide in ${m.sicht.breite}`);
+    // Held sideways the window keeps its size, and the page scrolls up and down.
     if (b.touch && b.breite > b.hoehe)
-      assert.ok(m.fenster.oben + m.fenster.hoehe <= m.sicht.hoehe + 0.5, `${b.was}: taller than the screen`);
+      assert.equal(m.fenster.breite, 644, `${b.was}: the window is shrunk`);
     breiten[b.was] = m.fensterBreite;
     // The controls still work at that size.
     await taste(page, 'ArrowLeft');
@@ -286,6 +287,70 @@ test('every screen size: no control cut off or out of reach, zoom enlarges the w
   assert.ok(zoom >= 1.4, `zoom 150 % makes the window ${zoom.toFixed(2)} times as wide`);
   console.log('window width in device pixels: ' +
               Object.entries(breiten).map(([k, v]) => `${k}: ${Math.round(v)}`).join(', '));
+});
+
+// Phones, a narrow window and a tablet, each with the help's five pages too: the narrow layout wherever the
+// window does not fit the width, the window's layout at its own size elsewhere.
+test('in the hand: no target under 24 CSS pixels, no text under 12, the diagram as wide as a phone', async () => {
+  for (const b of [{ was: 'phone 390 × 844', breite: 390, hoehe: 844, skalierung: 3, touch: true, schmal: true },
+                   { was: 'small phone 320 × 640', breite: 320, hoehe: 640, skalierung: 2, touch: true, schmal: true },
+                   { was: 'narrow window 600 × 800', breite: 600, hoehe: 800, skalierung: 1, schmal: true },
+                   { was: 'phone sideways 844 × 390', breite: 844, hoehe: 390, skalierung: 3, touch: true, schmal: false },
+                   { was: 'tablet 768 × 1024', breite: 768, hoehe: 1024, skalierung: 2, touch: true, schmal: false }]) {
+    const page = await oeffneAuf(b);
+    const m = await page.evaluate(inDerHand);
+    assert.equal(m.schmal, b.schmal, `${b.was}: the layout`);
+    assert.equal(m.massstab, 1, `${b.was}: the window is scaled`);
+    pruefeHand(m, b.was);
+    if (b.schmal)
+      assert.ok(m.diagrammBreite >= 0.8 * b.breite, `${b.was}: the diagram is ${m.diagrammBreite} wide`);
+    await page.click('#BitBtn_Hilfe');
+    for (let i = 1; i <= 5; ++i) {
+      await page.click(`#TabControl_Hilfe [role="tab"]:nth-child(${i})`);
+      pruefeHand(await page.evaluate(inDerHand), `${b.was}, help page ${i}`);
+    }
+    await page.click('#BitBtn_Hilfe');
+    await schliesse(page);
+  }
+});
+
+// The narrow layout moves the controls, not their order, and the diagram's mouse still finds its picture.
+test('the narrow layout: the same Tab order, the keys, a typed load and a click on the circuit picture work', async () => {
+  const tabFolge = async (page) => {
+    await page.focus('#TrackBar_Last');
+    const folge = [];
+    for (let i = 0; i < 16; ++i) {
+      folge.push(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
+      await page.keyboard.press('Tab');
+    }
+    return folge;
+  };
+  const breit = await oeffne(browser, seite());
+  const erwartet = await tabFolge(breit);
+  await schliesse(breit);
+  const page = await oeffneAuf({ breite: 390, hoehe: 844, skalierung: 3, touch: true });
+  assert.ok(await page.evaluate(() => document.documentElement.classList.contains('schmal')));
+  assert.deepEqual(await tabFolge(page), erwartet);
+  await taste(page, 'ArrowLeft');
+  assert.equal(await page.inputValue('#LabeledEdit_R'), '330');
+  await tippe(page, '4,7');
+  const f = await felder(page);
+  assert.equal(f.R, '4,7');
+  assert.match(f.U, /^0,/);
+  await page.click('#BitBtn_Schaltplan');
+  await gezeichnet(page);
+  assert.equal(await page.getAttribute('#BitBtn_Schaltplan', 'aria-pressed'), 'true');
+  // The picture's middle, at the canvas's own scale: the picture lies at 230, 20, 200 × 150 in the panel.
+  const punkt = await page.evaluate(() => {
+    const c = document.querySelector('#Panel_Graph > canvas');
+    const r = c.getBoundingClientRect();
+    const je = r.width / c.width;
+    return { x: r.left + 330 * je, y: r.top + 95 * je };
+  });
+  await page.mouse.click(punkt.x, punkt.y);
+  await gezeichnet(page);
+  assert.equal(await page.getAttribute('#BitBtn_Schaltplan', 'aria-pressed'), 'false');
+  await schliesse(page);
 });
 
 // A laptop's 1366 × 768 at page zoom 150 % and 200 %: the window is taller than the screen, and the track

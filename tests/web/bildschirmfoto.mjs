@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: the README's screenshot of the browser edition in chromium (docs/browser.png), after the
 // same actions as the desktop's docs/fenster.png, and one of each help page beside it
-// (browser_hilfe_<tab>.png).   node bildschirmfoto.mjs [FILE]
+// (browser_hilfe_<tab>.png), and the same actions on a phone held upright (browser_telefon.png).
+//   node bildschirmfoto.mjs [FILE]
 import { dirname, join } from 'node:path';
 import { starteServer, starteBrowser, oeffne, schliesse, taste, tippe } from './seite.mjs';
 
@@ -24,5 +25,14 @@ for (let i = 0; i < reiter.length; ++i) {
   await page.screenshot({ path: join(dirname(ziel), `browser_hilfe_${reiter[i].toLowerCase()}.png`) });
 }
 await schliesse(page);
+
+const telefon = await oeffne(browser, adresse + 'solarzelle.html', { breite: 390, hoehe: 844, skalierung: 2, touch: true });
+await taste(telefon, 'ArrowLeft', 12);
+await tippe(telefon, '2');
+await telefon.evaluate(() => { document.activeElement.blur(); });
+await taste(telefon, 'ArrowLeft', 7);
+await telefon.evaluate(() => { document.activeElement.blur(); });
+await telefon.screenshot({ path: join(dirname(ziel), 'browser_telefon.png'), fullPage: true });
+await schliesse(telefon);
 await browser.close();
 server.close();

@@ -3,7 +3,9 @@
 // told, and the same field texts as the desktop window after the same keys.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { starteServer, referenz, median, felder, gezeichnet, fokusRinge } from './seite.mjs';
+import {
+  starteServer, referenz, median, felder, gezeichnet, fokusRinge, inDerHand, pruefeHand,
+} from './seite.mjs';
 import {
   starteFirefox, mitSeiteIn, wert, tasteFx, druecke, tippeFx, geduld,
 } from './firefox.mjs';
@@ -51,6 +53,26 @@ test('start: the title, the desktop fields, the track bar at 30 with the focus',
              hilfe: document.getElementById('TabControl_Hilfe').hidden };
   });
   assert.deepEqual(zustand, { wert: '30', min: '1', max: '30', fokus: 'TrackBar_Last', hilfe: true });
+}));
+
+// A window as narrow as a phone: the narrow layout, with the help's pages, and the track bar's keys.
+test('narrow as a phone: the narrow layout, no target under 24 CSS pixels, no text under 12', lange,
+     () => mitSeite(async (page) => {
+  await page.setViewport({ width: 390, height: 844 });
+  await page.waitForFunction(() => document.documentElement.classList.contains('schmal'));
+  const m = await page.evaluate(inDerHand);
+  pruefeHand(m, 'Firefox 390 × 844');
+  assert.ok(m.diagrammBreite >= 0.8 * 390, `the diagram is ${m.diagrammBreite} wide`);
+  await page.click('#BitBtn_Hilfe');
+  for (let i = 1; i <= 5; ++i) {
+    await page.click(`#TabControl_Hilfe [role="tab"]:nth-child(${i})`);
+    pruefeHand(await page.evaluate(inDerHand), `Firefox 390 × 844, help page ${i}`);
+  }
+  await page.click('#BitBtn_Hilfe');
+  await tasteFx(page, 'ArrowLeft');
+  assert.equal(await wert(page, '#LabeledEdit_R'), '330');
+  await page.setViewport({ width: 800, height: 720 });
+  await page.waitForFunction(() => !document.documentElement.classList.contains('schmal'));
 }));
 
 // Firefox draws no ring of its own on a range input focused by the page at the start.

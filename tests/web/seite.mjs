@@ -166,3 +166,57 @@ export async function fokusRinge(page, drueckeTab, anzahl) {
   }
   return ringe.filter((r) => r.stil === 'none' || r.stil === 'hidden' || !(r.breite >= 2));
 }
+
+// Run in the page, in either browser: what a hand on a small screen meets. Every visible control (the
+// target a finger hits: a radio button's label, not its dot) with its size, every visible text with the
+// size it is drawn at (its font size times the window's scale), the page's width against the screen's,
+// and the diagram's width. Sizes in CSS pixels.
+export function inDerHand() {
+  const sichtbar = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
+                          !e.closest('.vorgelesen');
+  const fenster = document.getElementById('fenster');
+  const massstab = fenster.getBoundingClientRect().width / fenster.offsetWidth;
+  const ziele = [...document.querySelectorAll('#mitte input:not([type="radio"]), #mitte button, #mitte a, ' +
+                                              '#mitte label.radio')]
+    .filter(sichtbar).map((e) => {
+      const r = e.getBoundingClientRect();
+      return { was: e.id || e.textContent.trim(), breite: Math.round(r.width * 10) / 10,
+               hoehe: Math.round(r.height * 10) / 10 };
+    });
+  const texte = [];
+  const gang = document.createTreeWalker(document.getElementById('mitte'), NodeFilter.SHOW_TEXT);
+  const bereich = document.createRange();
+  for (let n = gang.nextNode(); n; n = gang.nextNode()) {
+    bereich.selectNodeContents(n);
+    if (!n.textContent.trim() || !sichtbar(n.parentElement) || bereich.getClientRects().length === 0)
+      continue;
+    const gross = parseFloat(getComputedStyle(n.parentElement).fontSize) * (fenster.contains(n) ? massstab : 1);
+    texte.push({ text: n.textContent.trim().slice(0, 30), groesse: Math.round(gross * 10) / 10 });
+  }
+  for (const e of document.querySelectorAll('#mitte input[type="text"]')) {
+    if (sichtbar(e) && e.value)
+      texte.push({ text: e.value, groesse: parseFloat(getComputedStyle(e).fontSize) * massstab });
+  }
+  const diagramm = document.querySelector('#Panel_Graph > canvas').getBoundingClientRect();
+  return {
+    schmal: document.documentElement.classList.contains('schmal'), massstab, ziele, texte,
+    seitenBreite: document.documentElement.scrollWidth, sichtBreite: document.documentElement.clientWidth,
+    seitenHoehe: document.documentElement.scrollHeight, sichtHoehe: document.documentElement.clientHeight,
+    diagrammBreite: diagramm.width,
+  };
+}
+
+// Checks what inDerHand() found: targets of 24 CSS pixels each way at least (the window's own controls 44
+// high in the narrow layout), texts of 12 CSS pixels at least, nothing to scroll sideways.
+export function pruefeHand(m, was) {
+  const klein = m.ziele.filter((z) => z.breite < 24 || z.hoehe < 24);
+  assert.deepEqual(klein, [], `${was}: targets under 24 CSS pixels`);
+  if (m.schmal) {
+    const niedrig = m.ziele.filter((z) => z.hoehe < 44);
+    assert.deepEqual(niedrig, [], `${was}: targets under 44 CSS pixels high in the narrow layout`);
+  }
+  const winzig = m.texte.filter((t) => t.groesse < 12);
+  assert.deepEqual(winzig, [], `${was}: texts under 12 CSS pixels`);
+  assert.ok(m.texte.length > 20, `${was}: only ${m.texte.length} texts found`);
+  assert.ok(m.seitenBreite <= m.sichtBreite, `${was}: the page is ${m.seitenBreite} wide in ${m.sichtBreite}`);
+}
