@@ -325,12 +325,20 @@ test('the narrow layout: the same Tab order, the keys, a typed load and a click 
     }
     return folge;
   };
+  // The order with the help shown too, where the track bar under it stays a stop, as in the window.
+  const folgen = async (page) => {
+    const ohne = await tabFolge(page);
+    await page.click('#BitBtn_Hilfe');
+    const mit = await tabFolge(page);
+    await page.click('#BitBtn_Hilfe');
+    return { ohne, mit };
+  };
   const breit = await oeffne(browser, seite());
-  const erwartet = await tabFolge(breit);
+  const erwartet = await folgen(breit);
   await schliesse(breit);
   const page = await oeffneAuf({ breite: 390, hoehe: 844, skalierung: 3, touch: true });
   assert.ok(await page.evaluate(() => document.documentElement.classList.contains('schmal')));
-  assert.deepEqual(await tabFolge(page), erwartet);
+  assert.deepEqual(await folgen(page), erwartet);
   await taste(page, 'ArrowLeft');
   assert.equal(await page.inputValue('#LabeledEdit_R'), '330');
   await tippe(page, '4,7');
