@@ -513,8 +513,10 @@ var LibrarySeite = {
             alle[k].tabIndex = k === i ? 0 : -1;
           }
           this.tafel().setAttribute('aria-labelledby', alle[i].id);
-          if (this.blatt)
+          if (this.blatt) {
             this.blatt.innerHTML = this.seiten[i] || '';
+            this.blattStopp();
+          }
           if (vomNutzer) {
             alle[i].focus();
             Seite.melde(this.id, Seite.AENDERUNG);
@@ -550,6 +552,7 @@ var LibrarySeite = {
             this.blatt.setAttribute('role', 'tabpanel');
             this.blatt.style.cssText = 'position: absolute; overflow: hidden; z-index: 1; font-weight: normal';
             this.haupt.appendChild(this.blatt);
+            new ResizeObserver(this.blattStopp.bind(this)).observe(this.blatt);
             this.leinwand.removeAttribute('role');
             this.leinwand.removeAttribute('aria-labelledby');
             this.leinwand.setAttribute('aria-hidden', 'true');
@@ -562,7 +565,17 @@ var LibrarySeite = {
           if (i >= 0) {
             this.blatt.setAttribute('aria-labelledby', this.reiter.children[i].id);
             this.blatt.innerHTML = this.seiten[i] || '';
+            this.blattStopp();
           }
+        },
+        // A page whose text scrolls (in a narrow layout) is a stop of the Tab order, so that the keys
+        // scroll it; one that fits is not.
+        blattStopp: function() {
+          var b = this.blatt;
+          if (b.scrollHeight > b.clientHeight + 1 && getComputedStyle(b).overflowY !== 'hidden')
+            b.tabIndex = 0;
+          else
+            b.removeAttribute('tabindex');
         },
       },
 

@@ -56,7 +56,7 @@ test('start: the title, the desktop fields, the track bar at 30 with the focus',
 }));
 
 // A window as narrow as a phone: the narrow layout, with the help's pages, and the track bar's keys.
-test('narrow as a phone: the narrow layout, no target under 24 CSS pixels, no text under 12', lange,
+test('narrow as a phone: the narrow layout, no target under 24 CSS pixels, no text under 12, axe content', lange,
      () => mitSeite(async (page) => {
   await page.setViewport({ width: 390, height: 844 });
   await page.waitForFunction(() => document.documentElement.classList.contains('schmal'));
@@ -67,6 +67,7 @@ test('narrow as a phone: the narrow layout, no target under 24 CSS pixels, no te
   for (let i = 1; i <= 5; ++i) {
     await page.click(`#TabControl_Hilfe [role="tab"]:nth-child(${i})`);
     pruefeHand(await page.evaluate(inDerHand), `Firefox 390 × 844, help page ${i}`);
+    assert.deepEqual(zeilen(await pruefeZugang(page)), [], `Firefox 390 × 844, help page ${i}`);
   }
   await page.click('#BitBtn_Hilfe');
   await tasteFx(page, 'ArrowLeft');

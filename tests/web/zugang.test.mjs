@@ -31,6 +31,26 @@ for (const [name, hin, istDa, mitHaken] of zustaende) {
   });
 }
 
+// The narrow layout of a phone held upright: each state, and every page of the help, whose text scrolls
+// there.
+for (const [name, hin, istDa, mitHaken] of zustaende) {
+  test(`no serious or critical accessibility finding on a phone, ${name}`, async () => {
+    const page = await oeffne(browser, mitHaken ? testSeite() : seite(),
+                              { breite: 390, hoehe: 844, skalierung: 3, touch: true });
+    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('schmal')));
+    await hin(page);
+    assert.ok(await page.evaluate(istDa), `the page is not ${name}`);
+    assert.deepEqual(zeilen(await pruefeZugang(page)), []);
+    if (await page.evaluate(() => !document.getElementById('TabControl_Hilfe').hidden)) {
+      for (let i = 2; i <= 5; ++i) {
+        await page.click(`#TabControl_Hilfe [role="tab"]:nth-child(${i})`);
+        assert.deepEqual(zeilen(await pruefeZugang(page)), [], `help page ${i}`);
+      }
+    }
+    await schliesse(page);
+  });
+}
+
 test('each exception still covers a finding; planted faults are found, the exception only at its own cause', async () => {
   const page = await oeffne(browser, seite());
   const alle = await pruefeZugang(page, { erlaubt: [] });
