@@ -48,11 +48,23 @@ bool PatternOn(TPenStyle style, long long step) {
 
 TCanvas::TCanvas() = default;
 
-void TCanvas::SetTarget(TBild* image, TPoint origin, const TRegion& clip) {
+void TCanvas::SetTarget(TBild* image, TPoint origin, const TRegion& clip, int scale) {
     FImage = image;
+    Fn = std::max(scale, 1);
     FOrigin = origin;
-    FClip = image ? clip.Intersected(image->Rect()) : TRegion();
+    TRegion imClip;
+    if (Fn == 1) {
+        imClip = clip;
+    } else {
+        for (const TRect& r : clip)
+            imClip += TRect(Fn * r.Left(), Fn * r.Top(), Fn * r.Width(), Fn * r.Height());
+    }
+    FClip = image ? imClip.Intersected(image->Rect()) : TRegion();
     FClipBox = FClip.BoundingRect();
+}
+
+int TCanvas::PenWidth() const {
+    return Fn == 1 ? FPen.Width() : Fn * std::max(FPen.Width(), 1);
 }
 
 bool TCanvas::Visible(long long x, long long y) const {
@@ -75,7 +87,7 @@ void TCanvas::PutPixel(long long x, long long y, TColor color, TPenMode mode) {
 
 // Pens wider than one pixel are drawn as a square stamp centred on each pixel of the line.
 void TCanvas::StampPen(long long x, long long y) {
-    const int w = FPen.Width();
+    const int w = PenWidth();
     if (w <= 1) {
         PutPixel(x, y, FPen.Color(), FPen.Mode());
         return;
@@ -111,7 +123,7 @@ void TCanvas::FillImageRect(long long left, long long top, long long right, long
         for (long long y = t; y < b; ++y) {
             std::uint32_t* line = FImage->ScanLine(int(y));
             for (long long x = l; x < r; ++x)
-                if (IsHatchPixel(style, int(x), int(y)))
+                if (IsHatchPixel(style, int(x / Fn), int(y / Fn)))
                     line[x] = 0xFF000000u | ApplyPenMode(mode, color, line[x] & 0xFFFFFFu);
         }
     }
@@ -123,12 +135,14 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 // Step i along the major direction moves the minor coordinate by round(i * minor / major), exact
-// halves rounding towards the start point. Horizontal, vertical and 45-degree lines are exact.
+// halves rounding towards the start point. Horizontal, vertical and 45-degree lines are exact. Scaled,
+// the walk runs between the middles of the end pixels' blocks and stops a block before the end, so
+// that an upright or level line covers just the blocks of its pixels.
 void TCanvas::LineTo(int x, int y) {
-    const long long x0 = static_cast<long long>(FPenPos.X) + FOrigin.X;
-    const long long y0 = static_cast<long long>(FPenPos.Y) + FOrigin.Y;
-    const long long x1 = static_cast<long long>(x) + FOrigin.X;
-    const long long y1 = static_cast<long long>(y) + FOrigin.Y;
+    const long long x0 = Middle(static_cast<long long>(FPenPos.X) + FOrigin.X);
+    const long long y0 = Middle(static_cast<long long>(FPenPos.Y) + FOrigin.Y);
+    const long long x1 = Middle(static_cast<long long>(x) + FOrigin.X);
+    const long long y1 = Middle(static_cast<long long>(y) + FOrigin.Y);
     FPenPos = TPoint{x, y};
     if (!FImage || FPen.Style() == psClear || FClip.IsEmpty())
         return;
@@ -149,7 +163,7 @@ void TCanvas::LineTo(int x, int y) {
 
     // Only the steps whose major coordinate can reach the clip box are walked, so lines to points
     // far outside cost no more than lines inside.
-    const int w = FPen.Width();
+    const int w = PenWidth();
     const long long lo = (xMajor ? FClipBox.Left() : FClipBox.Top()) - static_cast<long long>(w);
     const long long hi = (xMajor ? FClipBox.Right() : FClipBox.Bottom()) + static_cast<long long>(w);
     // A line parallel to an edge of the box and outside it has nothing to draw.
@@ -160,10 +174,11 @@ void TCanvas::LineTo(int x, int y) {
     long long from = sMajor > 0 ? lo - major0 : major0 - hi;
     long long to = sMajor > 0 ? hi - major0 : major0 - lo;
     from = std::max<long long>(from, 0);
-    to = std::min<long long>(to, aMajor - 1);
+    to = std::min<long long>(to, aMajor - Fn);
 
     for (long long i = from; i <= to; ++i) {
-        if (!PatternOn(FPen.Style(), i))
+        // Scaled, the pen's stamp reaches into the next block: only where both are on.
+        if (!PatternOn(FPen.Style(), i / Fn) || !PatternOn(FPen.Style(), (i + Fn - 1) / Fn))
             continue;
         const Int128 num = Int128(2) * i * aMinor + aMajor - 1;
         const long long m = static_cast<long long>(num / (Int128(2) * aMajor));
@@ -185,35 +200,36 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         return;
 
     if (FPen.Style() == psClear) {
-        FillImageRect(l, t, r, b, FPen.Mode());
+        FillImageRect(Fn * l, Fn * t, Fn * r, Fn * b, FPen.Mode());
         return;
     }
-    FillImageRect(l + 1, t + 1, r - 1, b - 1, FPen.Mode());
+    FillImageRect(Fn * (l + 1), Fn * (t + 1), Fn * (r - 1), Fn * (b - 1), FPen.Mode());
 
-    // The outline: each pixel once, walked only where the clip box can be reached.
-    const int w = FPen.Width();
-    const long long cl = std::max<long long>(l, FClipBox.Left() - static_cast<long long>(w));
-    const long long cr = std::min<long long>(r - 1, FClipBox.Right() + static_cast<long long>(w));
-    const long long ct = std::max<long long>(t + 1, FClipBox.Top() - static_cast<long long>(w));
-    const long long cb = std::min<long long>(b - 2, FClipBox.Bottom() + static_cast<long long>(w));
+    // The outline: each pixel (each block, scaled) once, walked only where the clip box can be reached.
+    const int w = PenWidth();
+    const long long rand = w / Fn + 1;
+    const long long cl = std::max<long long>(l, FClipBox.Left() / Fn - rand);
+    const long long cr = std::min<long long>(r - 1, FClipBox.Right() / Fn + rand);
+    const long long ct = std::max<long long>(t + 1, FClipBox.Top() / Fn - rand);
+    const long long cb = std::min<long long>(b - 2, FClipBox.Bottom() / Fn + rand);
     for (long long x = cl; x <= cr; ++x) {
-        StampPen(x, t);
+        StampPen(Middle(x), Middle(t));
         if (b - 1 != t)
-            StampPen(x, b - 1);
+            StampPen(Middle(x), Middle(b - 1));
     }
     for (long long y = ct; y <= cb; ++y) {
-        StampPen(l, y);
+        StampPen(Middle(l), Middle(y));
         if (r - 1 != l)
-            StampPen(r - 1, y);
+            StampPen(Middle(r - 1), Middle(y));
     }
-    Drawn(l - w, t - w, r + w, b + w);
+    Drawn(Fn * l - w, Fn * t - w, Fn * r + w, Fn * b + w);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     const TRect n = rect.Normalized();
     const long long l = static_cast<long long>(n.Left()) + FOrigin.X;
     const long long t = static_cast<long long>(n.Top()) + FOrigin.Y;
-    FillImageRect(l, t, l + n.Width(), t + n.Height(), pmCopy);
+    FillImageRect(Fn * l, Fn * t, Fn * (l + n.Width()), Fn * (t + n.Height()), pmCopy);
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -233,21 +249,37 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const platform::Integration* backend = platform::Current();
     if (!FImage || FClip.IsEmpty() || !backend)
         return;
-    const long long X = static_cast<long long>(x) + FOrigin.X;
-    const long long Y = static_cast<long long>(y) + FOrigin.Y;
+    const long long X = Fn * (static_cast<long long>(x) + FOrigin.X);
+    const long long Y = Fn * (static_cast<long long>(y) + FOrigin.Y);
+    const long long W = static_cast<long long>(Fn) * w;
+    const long long H = static_cast<long long>(Fn) * h;
     if (FBrush.Style() != bsClear) {
         const TBrush saved = FBrush;
         FBrush.SetStyle(bsSolid);
-        FillImageRect(X, Y, X + w, Y + h, pmCopy);
+        FillImageRect(X, Y, X + W, Y + H, pmCopy);
         FBrush = saved;
     }
-    backend->Text().Draw(*FImage, FClip, int(X), int(Y), FFont, text);
-    Drawn(X, Y, X + w, Y + h);
+    if (Fn == 1) {
+        backend->Text().Draw(*FImage, FClip, int(X), int(Y), FFont, text);
+    } else {
+        TFont gross = FFont;
+        gross.SetHeight(Fn * FFont.Height());
+        backend->Text().Draw(*FImage, FClip, int(X), int(Y), gross, text);
+    }
+    Drawn(X, Y, X + W, Y + H);
 }
 
 void TCanvas::Draw(int x, int y, const TBild& picture) {
     if (!FImage || FClip.IsEmpty() || picture.IsNull())
         return;
+    if (Fn != 1) {
+        const TBild gross = picture.Scaled(Fn * picture.Width(), Fn * picture.Height());
+        const int n = Fn;
+        Fn = 1;
+        Draw(n * (x + FOrigin.X) - FOrigin.X, n * (y + FOrigin.Y) - FOrigin.Y, gross);
+        Fn = n;
+        return;
+    }
     const long long X = static_cast<long long>(x) + FOrigin.X;
     const long long Y = static_cast<long long>(y) + FOrigin.Y;
     for (const TRect& c : FClip) {
@@ -269,18 +301,23 @@ void TCanvas::Draw(int x, int y, const TBild& picture) {
 void TCanvas::StretchDraw(const TRect& rect, const TBild& picture) {
     if (picture.IsNull() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    if (picture.Size() == rect.Size()) {
+    if (Fn == 1 && picture.Size() == rect.Size()) {
         Draw(rect.Left(), rect.Top(), picture);
         return;
     }
-    Draw(rect.Left(), rect.Top(), picture.Scaled(rect.Width(), rect.Height()));
+    // Straight to the image's pixels when scaled, so that the picture is enlarged only once.
+    const TBild bild = picture.Scaled(Fn * rect.Width(), Fn * rect.Height());
+    const int n = Fn;
+    Fn = 1;
+    Draw(n * (rect.Left() + FOrigin.X) - FOrigin.X, n * (rect.Top() + FOrigin.Y) - FOrigin.Y, bild);
+    Fn = n;
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
     if (!FImage)
         return clBlack;
-    const long long px = static_cast<long long>(x) + FOrigin.X;
-    const long long py = static_cast<long long>(y) + FOrigin.Y;
+    const long long px = Fn * (static_cast<long long>(x) + FOrigin.X);
+    const long long py = Fn * (static_cast<long long>(y) + FOrigin.Y);
     if (px < 0 || py < 0 || px >= FImage->Width() || py >= FImage->Height())
         return clBlack;
     return FImage->Color(int(px), int(py));

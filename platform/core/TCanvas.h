@@ -56,16 +56,27 @@ public:
 
     // Where drawing goes: image (may be null: then nothing is drawn), the canvas origin in image
     // coordinates and the clip region in image coordinates. Hatches are aligned to image (0, 0).
-    void SetTarget(TBild* image, TPoint origin, const TRegion& clip);
+    // At a scale n above 1 the image holds n x n of its pixels for each pixel the coordinates name
+    // (origin and clip included): a line is drawn n times as long between the middles of its end
+    // pixels' blocks with a pen n times as wide, rectangles and fills cover whole blocks, hatches are
+    // enlarged, text is set n times as large and pictures are enlarged without smoothing. So lines stay
+    // sharp on a dense screen, and at n = 1 nothing differs.
+    void SetTarget(TBild* image, TPoint origin, const TRegion& clip, int scale = 1);
     TPoint Origin() const { return FOrigin; }
+    // In image pixels.
     TRect ClipBox() const { return FClipBox; }
+    int Scale() const { return Fn; }
 
-    // Told the image rectangle that a drawing operation may have changed.
+    // Told the image rectangle (in image pixels) that a drawing operation may have changed.
     std::function<void(const TRect& changed)> OnDrawn;
 
 private:
     bool Visible(long long x, long long y) const;
     void PutPixel(long long x, long long y, TColor color, TPenMode mode);
+    // The pen's width in image pixels.
+    int PenWidth() const;
+    // The image pixel a pen is centred on for a pixel the coordinates name.
+    long long Middle(long long v) const { return Fn * v + (Fn - 1) / 2; }
     void StampPen(long long x, long long y);
     void FillImageRect(long long left, long long top, long long right, long long bottom, TPenMode mode);
     void Drawn(long long left, long long top, long long right, long long bottom);
@@ -76,6 +87,7 @@ private:
     TPoint FPenPos;
 
     TBild* FImage = nullptr;
+    int Fn = 1;
     TPoint FOrigin;
     TRegion FClip;
     TRect FClipBox;

@@ -69,7 +69,7 @@ TCanvas& TGraphicControl::Canvas() {
     TRegion clip(BoundsRect());
     if (const TRegion* painting = FParent->PaintRegion())
         clip = clip.Intersected(*painting);
-    FCanvas.SetTarget(&FParent->BackingImage(), TPoint{FLeft, FTop}, clip);
+    FCanvas.SetTarget(&FParent->BackingImage(), TPoint{FLeft, FTop}, clip, FParent->Scale());
     TPanel* parent = FParent;
     FCanvas.OnDrawn = [parent](const TRect& changed) { parent->Drawn(changed); };
     return FCanvas;

@@ -35,12 +35,36 @@ void TPanel::SetBevelRaised(bool value) {
 }
 
 void TPanel::EnsureImage() const {
-    const TSize s{std::max(Width(), 0), std::max(Height(), 0)};
+    const TSize s{FScale * std::max(Width(), 0), FScale * std::max(Height(), 0)};
     if (!FImage.IsNull() && FImage.Size() == s)
         return;
     FImage = TBild(s.Width, s.Height);
     FImage.Fill(Color());
-    FPending = TRegion(FImage.Rect());
+    FPending = TRegion(Flaeche());
+}
+
+TRect TPanel::Flaeche() const {
+    return TRect(0, 0, std::max(Width(), 0), std::max(Height(), 0));
+}
+
+TRegion TPanel::ImBild(const TRegion& region) const {
+    if (FScale == 1)
+        return region;
+    TRegion bild;
+    for (const TRect& r : region)
+        bild += TRect(FScale * r.Left(), FScale * r.Top(), FScale * r.Width(), FScale * r.Height());
+    return bild;
+}
+
+void TPanel::SetScale(int value) {
+    value = std::clamp(value, 1, 8);
+    if (value == FScale)
+        return;
+    FScale = value;
+    FImage = TBild();
+    EnsureImage();
+    if (FSurface)
+        FSurface->ShowSoon(FImage.Rect());
 }
 
 const TBild& TPanel::Image() const {
@@ -55,19 +79,19 @@ TBild& TPanel::BackingImage() {
 
 TColor TPanel::Pixel(int x, int y) const {
     const TBild& image = Image();
-    if (!image.Rect().Contains(x, y))
+    if (!Flaeche().Contains(x, y))
         return clBlack;
-    return image.Color(x, y);
+    return image.Color(FScale * x, FScale * y);
 }
 
 void TPanel::InvalidateRect(const TRect& r) {
     EnsureImage();
-    const TRect c = r.Normalized().Intersected(FImage.Rect());
+    const TRect c = r.Normalized().Intersected(Flaeche());
     if (c.IsEmpty())
         return;
     FPending += c;
     if (FSurface)
-        FSurface->ShowSoon(c);
+        FSurface->ShowSoon(ImBild(TRegion(c)).BoundingRect());
 }
 
 void TPanel::Update() {
@@ -79,7 +103,7 @@ void TPanel::Update() {
     FPending = TRegion();
     Render(region);
     if (FSurface && FSurface->Showing() && !FInPaintEvent)
-        FSurface->ShowNow(region);
+        FSurface->ShowNow(ImBild(region));
 }
 
 void TPanel::RepaintNow() {
@@ -112,21 +136,22 @@ void TPanel::RemoveControl(TGraphicControl* c) {
         FPressed = nullptr;
 }
 
+// The bevel, scaled, is as wide as a block.
 void TPanel::FillBackground(const TRegion& region) {
-    const int w = FImage.Width();
-    const int h = FImage.Height();
+    const int w = FImage.Width() / FScale;
+    const int h = FImage.Height() / FScale;
     const std::uint32_t face = 0xFF000000u | Color();
     const std::uint32_t light = 0xFF000000u | clWhite;
     const std::uint32_t shadow = 0xFF000000u | clGray;
-    for (const TRect& r : region.Intersected(FImage.Rect())) {
+    for (const TRect& r : ImBild(region.Intersected(Flaeche())).Intersected(FImage.Rect())) {
         for (int y = r.Top(); y <= r.Bottom(); ++y) {
             std::uint32_t* line = FImage.ScanLine(y);
             for (int x = r.Left(); x <= r.Right(); ++x) {
                 std::uint32_t c = face;
                 if (FBevelRaised) {
-                    if (x == w - 1 || y == h - 1)
+                    if (x / FScale == w - 1 || y / FScale == h - 1)
                         c = shadow;
-                    else if (x == 0 || y == 0)
+                    else if (x / FScale == 0 || y / FScale == 0)
                         c = light;
                 }
                 line[x] = c;

@@ -26,7 +26,14 @@ public:
     // A raised bevel one pixel wide: white top and left line, grey bottom and right line.
     void SetBevelRaised(bool value);
 
+    // The image holds Scale() x Scale() pixels for each pixel of the panel, so that a dense screen or a
+    // projector shows sharp lines: the panel is drawn that much larger (see TCanvas). A new scale
+    // repaints the whole panel, which, as any repaint, wipes what was drawn at event time.
+    int Scale() const { return FScale; }
+    void SetScale(int value);
+
     const TBild& Image() const;
+    // The pixel at (x, y) of the panel (the top left one of its block, scaled).
     TColor Pixel(int x, int y) const;
 
     // Marks a region for repainting; the peer is asked to show it soon.
@@ -41,7 +48,8 @@ public:
     // The topmost visible graphic control under p that has OnClick.
     TGraphicControl* ClickTarget(const TPoint& p) const;
 
-    // Entry points of the peer: the image to show, with what was pending painted first; the window
+    // Entry points of the peer (areas of the image in its own pixels, positions in the panel's): the
+    // image to show, with what was pending painted first; the window
     // system put the panel on screen (again); mouse input in client coordinates. Only the program's
     // own requests repaint: a window-system showing, after uncovering or restoring the window, keeps
     // what was drawn at event time.
@@ -77,7 +85,13 @@ private:
     void Render(const TRegion& region);
     void FillBackground(const TRegion& region);
 
+    // The panel's own rectangle, which regions and controls are measured in.
+    TRect Flaeche() const;
+    // A region of the panel in the image's pixels.
+    TRegion ImBild(const TRegion& region) const;
+
     bool FBevelRaised = true;
+    int FScale = 1;
     mutable TBild FImage;
     mutable TRegion FPending;
     std::optional<TRegion> FPainting;

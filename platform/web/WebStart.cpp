@@ -3,6 +3,7 @@
 #include "Seite.h"
 #include "Start.h"
 #include "TAnwendung.h"
+#include "TPanel.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 
@@ -58,6 +59,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void solar_ereignis(int id, int art, int a, int b, int c) {
     if (WebPeer* p = WebPeer::Zu(id))
         p->Eingang(static_cast<platform::web::Eingabe>(art), a, b, c);
+}
+
+// The page shows the panel n times as densely as its pixels: it is drawn that much larger.
+EMSCRIPTEN_KEEPALIVE void solar_massstab(int id, int n) {
+    if (WebPeer* p = WebPeer::Zu(id))
+        if (auto* panel = dynamic_cast<TPanel*>(&p->Control()))
+            panel->SetScale(n);
 }
 
 EMSCRIPTEN_KEEPALIVE void solar_zeichne(int id) {

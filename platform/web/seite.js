@@ -165,6 +165,7 @@ var LibrarySeite = {
         f.style.transform = '';
         buehne.style.width = '';
         buehne.style.height = '';
+        Seite.dichten();
         return;
       }
       var mitte = getComputedStyle(document.getElementById('mitte'));
@@ -179,6 +180,13 @@ var LibrarySeite = {
       f.style.transform = s === 1 ? '' : 'scale(' + s + ')';
       buehne.style.width = (b * s) + 'px';
       buehne.style.height = (h * s) + 'px';
+      Seite.dichten();
+    },
+    // Every panel drawn as densely as the screen shows it.
+    dichten: function() {
+      Object.keys(Seite.elemente).forEach(function(id) {
+        Seite.an(Number(id), 'dichte');
+      });
     },
     // The projector mode: the browser's full screen where it has one, the window as large as it fits.
     setzeVollbild: function(an) {
@@ -196,31 +204,13 @@ var LibrarySeite = {
         Seite.echtesVollbild = false;
       Seite.skaliere();
     },
-    // How many pixels of the saved picture each pixel of the diagram becomes, each way: the diagram is
-    // drawn one pixel per CSS pixel, so the picture is enlarged to the screen's density, rounded up.
-    bildFaktor: function() {
-      return Math.max(1, Math.ceil(window.devicePixelRatio || 1));
-    },
-    // The diagram (the window's one named picture) as a PNG, its pixels as they are, enlarged as whole
-    // blocks without smoothing; the link then downloads it. Its last picture stays until the next.
+    // The diagram (the window's one named picture) as a PNG, its pixels as they are: the canvas is drawn at
+    // the screen's density already. The link then downloads it. Its last picture stays until the next.
     speichereBild: function(link) {
       var quelle = document.querySelector('#fenster canvas[role="img"]');
       if (!quelle || !quelle.width || !quelle.height)
         return;
-      var n = Seite.bildFaktor(), b = quelle.width, h = quelle.height;
-      var von = new Uint32Array(quelle.getContext('2d').getImageData(0, 0, b, h).data.buffer);
-      var bild = new ImageData(b * n, h * n);
-      var nach = new Uint32Array(bild.data.buffer);
-      for (var y = 0; y < h * n; ++y) {
-        var zeile = Math.floor(y / n) * b, ab = y * b * n;
-        for (var x = 0; x < b * n; ++x)
-          nach[ab + x] = von[zeile + Math.floor(x / n)];
-      }
-      var ziel = document.createElement('canvas');
-      ziel.width = b * n;
-      ziel.height = h * n;
-      ziel.getContext('2d').putImageData(bild, 0, 0);
-      ziel.toBlob(function(png) {
+      quelle.toBlob(function(png) {
         if (!png)
           return;
         if (link.href.startsWith('blob:'))
@@ -415,11 +405,11 @@ var LibrarySeite = {
           var maus = function(art) {
             return function(ev) {
               var r = e.leinwand.getBoundingClientRect();
-              if (!r.width || !r.height)
+              if (!r.width || !r.height || !e.breite)
                 return;
-              // One factor both ways: the narrow layout shows the panel's picture cut off below, not
-              // squeezed.
-              var je = e.leinwand.width / r.width;
+              // In the panel's own pixels, however densely it is drawn. One factor both ways: the narrow
+              // layout shows the panel's picture cut off below, not squeezed.
+              var je = e.breite / r.width;
               var x = Math.floor((ev.clientX - r.left) * je);
               var y = Math.floor((ev.clientY - r.top) * je);
               var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
@@ -432,12 +422,36 @@ var LibrarySeite = {
           e.leinwand.addEventListener('pointermove', maus(Seite.MAUS_ZUG));
           e.leinwand.id = 'solar-leinwand-' + e.id;
         },
+        // The canvas holds n x n pixels for each pixel of the panel, n as dichte found it.
         setzeGrenzen: function(x, y, b, h) {
           Seite.arten.basis.setzeGrenzen.call(this, x, y, b, h);
-          this.leinwand.width = Math.max(0, b);
-          this.leinwand.height = Math.max(0, h);
+          this.breite = Math.max(0, b);
+          this.hoehe = Math.max(0, h);
+          var n = this.n || 1;
+          this.leinwand.width = n * this.breite;
+          this.leinwand.height = n * this.hoehe;
           this.leinwand.style.width = b + 'px';
           this.leinwand.style.height = h + 'px';
+        },
+        setzeSichtbar: function(ja) {
+          Seite.arten.basis.setzeSichtbar.call(this, ja);
+          if (ja)
+            this.dichte();
+        },
+        // As many canvas pixels as the screen has device pixels where the panel is shown (the screen's
+        // density, page zoom, the projector mode's and the narrow layout's scale), rounded up; the program
+        // then draws the panel that much larger, sharp, instead of the browser enlarging its pixels.
+        dichte: function() {
+          var r = this.leinwand.getBoundingClientRect();
+          if (!r.width || !this.breite)
+            return;
+          var n = Math.min(8, Math.max(1, Math.ceil((window.devicePixelRatio || 1) * r.width / this.breite - 1e-3)));
+          if (n === (this.n || 1))
+            return;
+          this.n = n;
+          this.leinwand.width = n * this.breite;
+          this.leinwand.height = n * this.hoehe;
+          Module['_solar_massstab'](this.id, n);
         },
         ariaZiel: function() {
           return this.leinwand;

@@ -28,3 +28,13 @@ inline void RichteTestpanelEin(TPanel& panel) {
     panel.SetColor(clMoneyGreen);
     panel.SetBevelRaised(false);
 }
+
+// Each pixel of an image as an n x n block: a panel's picture at scale 1 as a scale of n would show it
+// where nothing is slanted.
+inline TBild Vergroessert(const TBild& bild, int n) {
+    TBild gross(n * bild.Width(), n * bild.Height());
+    for (int y = 0; y < gross.Height(); ++y)
+        for (int x = 0; x < gross.Width(); ++x)
+            gross.SetPixel(x, y, bild.Pixel(x / n, y / n));
+    return gross;
+}

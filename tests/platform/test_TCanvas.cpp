@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Panelprobe.h"
 #include "Pixelmenge.h"
 #include "TGraphicControl.h"
 #include "TPanel.h"
@@ -6,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -272,6 +277,153 @@ TEST_F(CanvasTest, WidePenIsASquareStamp) {
                                {5, 6},
                                {6, 6},
                                {7, 6}}));
+}
+
+// ---- A panel drawn n times as large, for dense screens.
+
+// The same drawing on a panel at scale 1 and at scale n, with its bevel and a control at an offset.
+struct Skaliert {
+    explicit Skaliert(int n) {
+        for (TPanel* p : {&einfach, &gross}) {
+            p->SetBounds(0, 0, 40, 30);
+            p->SetColor(clWhite);
+            p->SetBevelRaised(true);
+        }
+        gross.SetScale(n);
+        for (TGraphicControl* c : {&a, &b})
+            c->SetBounds(5, 3, 30, 20);
+        einfach.RepaintNow();
+        gross.RepaintNow();
+    }
+    template <class Zeichnung> void Beide(Zeichnung zeichne) {
+        zeichne(a.Canvas());
+        zeichne(b.Canvas());
+    }
+    TPanel einfach;
+    TPanel gross;
+    TGraphicControl a{&einfach};
+    TGraphicControl b{&gross};
+};
+
+// What has no slant (upright and level lines, outlines, fills, hatches, the bevel, pixels read back)
+// comes out as the picture at scale 1 enlarged block by block.
+TEST(ScaledCanvas, WhatHasNoSlantIsThePictureAtOneEnlarged) {
+    using Zeichnung = std::function<void(TCanvas&)>;
+    const std::vector<std::pair<const char*, Zeichnung>> zeichnungen = {
+        {"lines in all four directions",
+         [](TCanvas& c) {
+             c.Pen().SetColor(clNavy);
+             c.MoveTo(2, 4);
+             c.LineTo(27, 4);
+             c.LineTo(27, 17);
+             c.LineTo(3, 17);
+             c.LineTo(3, 5);
+         }},
+        {"a dashed line",
+         [](TCanvas& c) {
+             c.Pen().SetStyle(psDash);
+             c.MoveTo(0, 9);
+             c.LineTo(30, 9);
+         }},
+        {"a hatched rectangle over a line",
+         [](TCanvas& c) {
+             c.Pen().SetColor(clNavy);
+             c.MoveTo(0, 8);
+             c.LineTo(30, 8);
+             c.Pen().SetColor(clMaroon);
+             c.Brush().SetStyle(bsFDiagonal);
+             c.Brush().SetColor(clRed);
+             c.Rectangle(1, 1, 25, 15);
+         }},
+        {"a solid rectangle, clipped",
+         [](TCanvas& c) {
+             c.Brush().SetColor(clOlive);
+             c.Rectangle(-4, 12, 50, 40);
+         }},
+        {"a wide pen",
+         [](TCanvas& c) {
+             c.Pen().SetWidth(3);
+             c.MoveTo(5, 5);
+             c.LineTo(12, 5);
+         }},
+        {"fills",
+         [](TCanvas& c) {
+             c.Brush().SetColor(clOlive);
+             c.FillRect(TRect(1, 2, 3, 2));
+             c.Brush().SetStyle(bsBDiagonal);
+             c.FillRect(TRect(10, 10, 12, 6));
+         }},
+        {"a picture, stretched",
+         [](TCanvas& c) {
+             TBild bild(2, 2);
+             bild.Fill(clRed);
+             bild.SetPixel(1, 0, 0xFF000000u | clBlack);
+             c.StretchDraw(TRect(4, 4, 6, 4), bild);
+             c.Draw(20, 2, bild);
+         }},
+    };
+    for (const int n : {2, 3}) {
+        for (const auto& [was, zeichne] : zeichnungen) {
+            Skaliert s(n);
+            s.Beide(zeichne);
+            const TBild erwartet = Vergroessert(s.einfach.Image(), n);
+            ASSERT_EQ(s.gross.Image().Size(), erwartet.Size()) << was;
+            EXPECT_EQ(Unterschiede(s.gross.Image(), erwartet), Pixelmenge{}) << was << " at scale " << n;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(s.gross.Pixel(x, y), s.einfach.Pixel(x, y)) << was << " " << x << "," << y;
+            EXPECT_EQ(s.b.Canvas().Pixel(4, 4), s.a.Canvas().Pixel(4, 4)) << was;
+        }
+    }
+}
+
+// A slanted line is drawn anew at the scale, not enlarged: n pixels wide in every column it crosses
+// (n + 1 where it steps, for the shallow slopes here), stepping by single pixels along the line between
+// the middles of its end pixels' blocks.
+TEST(ScaledCanvas, SlantedLinesAreNWideAndStepByOnePixel) {
+    struct Fall {
+        int x1, y1, x2, y2;
+    };
+    for (const int n : {2, 3, 4}) {
+        for (const Fall f : {Fall{1, 2, 25, 10}, Fall{28, 3, 2, 11}, Fall{3, 18, 27, 11}}) {
+            Skaliert s(n);
+            s.Beide([&](TCanvas& c) {
+                c.MoveTo(f.x1, f.y1);
+                c.LineTo(f.x2, f.y2);
+            });
+            const TBild& bild = s.gross.Image();
+            // The middles of the end pixels' blocks.
+            const double mitte = (n - 1) / 2.0;
+            const double mx1 = n * (f.x1 + 5) + mitte, my1 = n * (f.y1 + 3) + mitte;
+            const double mx2 = n * (f.x2 + 5) + mitte, my2 = n * (f.y2 + 3) + mitte;
+            const int von = static_cast<int>(std::min(mx1, mx2)), bis = static_cast<int>(std::max(mx1, mx2));
+            int stufen = 0;
+            int letzte = -1;
+            // The columns strictly inside the line: each holds one run of black, n high (n + 1 where a
+            // step falls), centred on the line within a pixel.
+            for (int x = von + n; x < bis - n; ++x) {
+                std::vector<int> zeilen;
+                for (int y = 0; y < bild.Height(); ++y)
+                    if (bild.Color(x, y) == clBlack)
+                        zeilen.push_back(y);
+                ASSERT_FALSE(zeilen.empty()) << n << ": column " << x;
+                const int oben = zeilen.front(), unten = zeilen.back();
+                EXPECT_EQ(unten - oben + 1, static_cast<int>(zeilen.size()))
+                    << n << ": column " << x << " in pieces";
+                EXPECT_GE(unten - oben + 1, n) << n << ": column " << x;
+                EXPECT_LE(unten - oben + 1, n + 1) << n << ": column " << x;
+                const double ideal = my1 + (my2 - my1) * (x - mx1) / (mx2 - mx1);
+                EXPECT_LE(std::abs((oben + unten) / 2.0 - ideal), 1.0) << n << ": column " << x;
+                if (letzte >= 0 && oben != letzte) {
+                    EXPECT_EQ(std::abs(oben - letzte), 1) << n << ": column " << x;
+                    ++stufen;
+                }
+                letzte = oben;
+            }
+            // More, finer steps than the line at scale 1 enlarged, whose steps are n pixels high.
+            EXPECT_GT(stufen, std::abs(f.y2 - f.y1)) << n;
+        }
+    }
 }
 
 TEST(TCanvasWithoutParent, DrawsNothingAndDoesNotCrash) {

@@ -34,6 +34,51 @@ TEST_F(PanelTest, RaisedBevelIsWhiteAboveAndLeftGreyBelowAndRight) {
     EXPECT_EQ(At(58, 38), clMoneyGreen);
 }
 
+// A new scale makes the image that much larger and repaints all of it, bevel and controls enlarged,
+// what was drawn at event time wiped as by any repaint; positions stay the panel's own.
+TEST_F(PanelTest, ANewScaleRepaintsTheWholePanelThatMuchLarger) {
+    TPanel einfach;
+    RichteTestpanelEin(einfach);
+    for (TPanel* p : {&panel, &einfach})
+        p->SetBevelRaised(true);
+    Block rot(&panel, TRect(10, 5, 20, 10), clRed);
+    Block rotEinfach(&einfach, TRect(10, 5, 20, 10), clRed);
+    Block oliv(&panel, TRect(25, 8, 4, 30), clOlive);
+    Block olivEinfach(&einfach, TRect(25, 8, 4, 30), clOlive);
+    einfach.RepaintNow();
+    panel.RepaintNow();
+    rot.Canvas().MoveTo(0, 0);
+    rot.Canvas().LineTo(15, 0);
+    ASSERT_EQ(panel.Pixel(12, 5), clBlack);
+
+    panel.SetScale(3);
+    EXPECT_EQ(panel.Scale(), 3);
+    EXPECT_EQ(panel.Image().Size(), (TSize{180, 120}));
+    EXPECT_TRUE(panel.PendingRegion().Contains(TRect(0, 0, 60, 40)));
+    panel.Update();
+    EXPECT_EQ(Unterschiede(panel.Image(), Vergroessert(einfach.Image(), 3)), Pixelmenge{});
+    EXPECT_EQ(panel.Pixel(12, 5), clRed);
+
+    // A region repaints just its blocks.
+    rot.Canvas().Brush().SetColor(clNavy);
+    rot.Canvas().FillRect(TRect(0, 0, 20, 10));
+    panel.InvalidateRect(TRect(10, 5, 4, 4));
+    panel.Update();
+    EXPECT_EQ(panel.Pixel(10, 5), clRed);
+    EXPECT_EQ(panel.Pixel(14, 5), clNavy);
+    EXPECT_EQ(panel.Image().Color(3 * 14 - 1, 15), clRed);
+    EXPECT_EQ(panel.Image().Color(3 * 14, 15), clNavy);
+
+    // Scales out of reason are brought within 1 to 8; the same scale again repaints nothing.
+    panel.SetScale(0);
+    EXPECT_EQ(panel.Scale(), 1);
+    panel.SetScale(20);
+    EXPECT_EQ(panel.Scale(), 8);
+    panel.Update();
+    panel.SetScale(8);
+    EXPECT_TRUE(panel.PendingRegion().IsEmpty());
+}
+
 TEST_F(PanelTest, ControlsArePaintedInCreationOrder) {
     Block first(&panel, TRect(10, 10, 20, 10), clRed);
     Block second(&panel, TRect(20, 15, 20, 10), clNavy);

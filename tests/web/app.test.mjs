@@ -126,6 +126,16 @@ test('the page and its start page link a valid manifest: name, start, standalone
   assert.deepEqual(kontext.meldungen, []);
 }));
 
+// The registration's active worker once it has finished activating: ready comes as soon as there is an
+// active worker, which may still be activating.
+const aktiverWorker = (page) => page.evaluate(async () => {
+  const r = await navigator.serviceWorker.ready;
+  const w = r.active;
+  if (w.state !== 'activated')
+    await new Promise((fertig) => w.addEventListener('statechange', () => w.state === 'activated' && fertig()));
+  return { zustand: w.state, skript: w.scriptURL, bereich: r.scope };
+});
+
 // What the worker keeps, by cache name: the paths of its entries.
 const ablage = (page) => page.evaluate(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(
   async (n) => [n, (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname).sort()]))));
@@ -134,11 +144,7 @@ test('from the start page the worker becomes active, keeps the build, and the pr
   const page = kontext.beobachte(await kontext.newPage());
   await page.goto(web.adresse);
   await erstesDiagramm(page);
-  const zustand = await page.evaluate(async () => {
-    const r = await navigator.serviceWorker.ready;
-    return { zustand: r.active.state, skript: r.active.scriptURL, bereich: r.scope };
-  });
-  assert.deepEqual(zustand, { zustand: 'activated', skript: web.adresse + 'sw.js', bereich: web.adresse });
+  assert.deepEqual(await aktiverWorker(page), { zustand: 'activated', skript: web.adresse + 'sw.js', bereich: web.adresse });
   const version = readFileSync(join(seitenOrdner, 'sw.js'), 'utf8').match(/'(solarzelle-[0-9a-f]+)'/)[1];
   assert.deepEqual(await ablage(page), { [version]: ['/index.html', '/solarzelle.html', '/solarzelle.webmanifest',
                                                      '/symbol-192.png', '/symbol-512.png'] });
@@ -205,7 +211,7 @@ test('started as the installed app, at the start address of its manifest, the pa
   assert.deepEqual(await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);
   await page.goto(new URL(manifest.start_url, web.adresse).href);
   await erstesDiagramm(page);
-  assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state), 'activated');
+  assert.equal((await aktiverWorker(page)).zustand, 'activated');
   assert.equal((await ablage(page))[readFileSync(join(seitenOrdner, 'sw.js'), 'utf8').match(/'(solarzelle-[0-9a-f]+)'/)[1]]
     ?.length, 5);
   await web.stopp();

@@ -356,17 +356,53 @@ test('the narrow layout: the same Tab order (the scrolling help page one stop mo
   await page.click('#BitBtn_Schaltplan');
   await gezeichnet(page);
   assert.equal(await page.getAttribute('#BitBtn_Schaltplan', 'aria-pressed'), 'true');
-  // The picture's middle, at the canvas's own scale: the picture lies at 230, 20, 200 × 150 in the panel.
+  // The picture's middle, at the scale the panel is shown at: the picture lies at 230, 20, 200 × 150 in
+  // the panel of 451 pixels' width.
   const punkt = await page.evaluate(() => {
-    const c = document.querySelector('#Panel_Graph > canvas');
-    const r = c.getBoundingClientRect();
-    const je = r.width / c.width;
+    const r = document.querySelector('#Panel_Graph > canvas').getBoundingClientRect();
+    const je = r.width / 451;
     return { x: r.left + 330 * je, y: r.top + 95 * je };
   });
   await page.mouse.click(punkt.x, punkt.y);
   await gezeichnet(page);
   assert.equal(await page.getAttribute('#BitBtn_Schaltplan', 'aria-pressed'), 'false');
   await schliesse(page);
+});
+
+// The diagram's canvas holds as many pixels as the screen shows it with, on every screen and in the
+// projector mode, so that nothing is enlarged by the browser; its CSS size follows the layout.
+test('every screen size and the projector mode: the diagram drawn at the density it is shown at', async () => {
+  const dichte = (page) => page.evaluate(() => {
+    const c = document.querySelector('#Panel_Graph > canvas');
+    const r = c.getBoundingClientRect();
+    return { pixel: c.width, noetig: r.width * devicePixelRatio, hoehe: c.height / c.width };
+  });
+  const gesehen = [];
+  for (const b of bildschirme) {
+    const page = await oeffneAuf(b);
+    const faelle = [[b.was, null]];
+    if (b.was.startsWith('projector'))
+      faelle.push([`${b.was} in the projector mode`, () => page.click('#vollbild')]);
+    for (const [was, tue] of faelle) {
+      if (tue)
+        await tue(page);
+      await page.waitForFunction(() => {
+        const c = document.querySelector('#Panel_Graph > canvas');
+        return c.width >= 0.9 * c.getBoundingClientRect().width * devicePixelRatio;
+      }, null, { timeout: 5000 }).catch(() => {});
+      await gezeichnet(page);
+      const d = await dichte(page);
+      assert.ok(d.pixel >= 0.9 * d.noetig, `${was}: ${d.pixel} canvas pixels shown on ${d.noetig.toFixed(0)}`);
+      assert.equal(d.pixel % 451, 0, `${was}: not whole pixels per pixel of the panel`);
+      assert.equal(d.hoehe, 441 / 451, was);
+      gesehen.push(`${was}: ${d.pixel} on ${d.noetig.toFixed(0)}`);
+    }
+    // Drawn at that density, the keys still work and the canvas is painted.
+    await taste(page, 'ArrowLeft');
+    assert.equal(await page.inputValue('#LabeledEdit_R'), '330', b.was);
+    await schliesse(page);
+  }
+  console.log(`diagram canvas pixels on device pixels: ${gesehen.join('; ')}`);
 });
 
 // A laptop's 1366 × 768 at page zoom 150 % and 200 %: the window is taller than the screen, and the track

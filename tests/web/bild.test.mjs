@@ -71,19 +71,9 @@ function lesePng(datei) {
   return { ...kopf, rgba };
 }
 
-// RGBA pixels of a b×h picture, each made an n×n block.
-function vergroessert(rgba, b, h, n) {
-  const aus = Buffer.alloc(rgba.length * n * n);
-  for (let y = 0; y < h * n; ++y)
-    for (let x = 0; x < b * n; ++x)
-      rgba.copy(aus, (y * b * n + x) * 4, (Math.floor(y / n) * b + Math.floor(x / n)) * 4,
-                (Math.floor(y / n) * b + Math.floor(x / n)) * 4 + 4);
-  return aus;
-}
-
-// Where the saved picture first differs from the canvas enlarged, or null.
-function ersterUnterschied(png, canvas, n) {
-  const soll = vergroessert(canvas, diagramm.breite, diagramm.hoehe, n);
+// Where the saved picture first differs from the canvas, or null.
+function ersterUnterschied(png, canvas) {
+  const soll = canvas;
   if (png.rgba.equals(soll))
     return null;
   const i = png.rgba.findIndex((v, k) => v !== soll[k]) >> 2;
@@ -117,7 +107,7 @@ const wege = [
   }],
 ];
 
-test('"Bild speichern" saves the diagram as kennlinie.png, its pixels enlarged to the screen\'s density', async () => {
+test('"Bild speichern" saves the diagram as kennlinie.png, drawn at the screen\'s density, as the canvas holds it', async () => {
   for (const d of dichten) {
     const page = await oeffne(browser, seite(), { breite: d.breite, hoehe: d.hoehe, skalierung: d.skalierung,
                                                   touch: !!d.touch });
@@ -129,7 +119,7 @@ test('"Bild speichern" saves the diagram as kennlinie.png, its pixels enlarged t
       assert.equal(laden.suggestedFilename(), 'kennlinie.png', was);
       const png = lesePng(readFileSync(await laden.path()));
       assert.deepEqual([png.breite, png.hoehe], [diagramm.breite * d.n, diagramm.hoehe * d.n], was);
-      assert.equal(ersterUnterschied(png, canvas, d.n), null, was);
+      assert.equal(ersterUnterschied(png, canvas), null, was);
       // The next picture shows what the diagram shows then.
       await taste(page, 'ArrowLeft', 2);
     }
@@ -286,7 +276,7 @@ test('in Firefox, "Bild speichern" saves kennlinie.png with the canvas\'s pixels
         await new Promise((weiter) => setTimeout(weiter, 100));
       const png = lesePng(readFileSync(datei));
       assert.deepEqual([png.breite, png.hoehe], [diagramm.breite, diagramm.hoehe]);
-      assert.equal(ersterUnterschied(png, canvas, 1), null);
+      assert.equal(ersterUnterschied(png, canvas), null);
       assert.match(await page.evaluate(() => document.getElementById('bildspeichern').href), /^blob:/);
       ohneEigenenBlob(page);
     });

@@ -161,6 +161,42 @@ test('the diagram panel equals the desktop panel after the same actions, pixel f
   await schliesse(page);
 });
 
+// On a screen of 2 device pixels per pixel the program draws the panel twice as large: what has no slant
+// is the picture at 1 enlarged, block for block, but the load line is drawn anew, 2 pixels wide in steps
+// of one, not as blocks. The labels' glyphs are left out, as in the comparison with the desktop.
+test('on a dense screen the diagram is drawn at its density: only the slanted load line differs from blocks',
+     async () => {
+  const nach = async (skalierung) => {
+    const page = await oeffne(browser, testSeite(), { skalierung });
+    await page.evaluate(() => window.solarModul.solarOhneSchrift(true));
+    await gezeichnet(page);
+    await tippe(page, '2,5');
+    await page.waitForFunction((n) => document.querySelector('#Panel_Graph > canvas').width === 451 * n, skalierung);
+    await gezeichnet(page);
+    const c = await leinwand(page);
+    await schliesse(page);
+    return c;
+  };
+  const einfach = await nach(1);
+  const doppelt = await nach(2);
+  assert.equal(doppelt.length, 4 * 902 * 882);
+  // A typed load's line is drawn with the pen the window has then, black here; the track bar's are olive.
+  const linie = (b, i) => b.readUInt32BE(i) === 0x000000ff || b.readUInt32BE(i) === 0x808000ff;
+  let anders = 0;
+  const abseits = [];
+  for (let y = 0; y < 882; ++y)
+    for (let x = 0; x < 902; ++x) {
+      const i = 4 * (y * 902 + x), j = 4 * ((y >> 1) * 451 + (x >> 1));
+      if (doppelt.readUInt32BE(i) === einfach.readUInt32BE(j))
+        continue;
+      ++anders;
+      if (!linie(doppelt, i) && !linie(einfach, j))
+        abseits.push(`(${x},${y}) ${doppelt.readUInt32BE(i).toString(16)} ${einfach.readUInt32BE(j).toString(16)}`);
+    }
+  assert.deepEqual(abseits.slice(0, 20), [], 'pixels differ where neither picture has a line');
+  assert.ok(anders > 100, `only ${anders} pixels differ: the load line is enlarged, not drawn anew`);
+});
+
 test('"Diagramm Neu" by its access key erases what was drawn', async () => {
   const page = await oeffne(browser, seite());
   const leer = await leinwand(page);
@@ -387,7 +423,7 @@ test('an English browser gets the decimal point; the comma reads as unreadable t
   await schliesse(page);
 });
 
-test('the single file works opened from disk; the panel keeps its CSS size at every pixel ratio, unsmoothed', async () => {
+test('the single file works opened from disk; the panel keeps its CSS size at every pixel ratio, drawn at it', async () => {
   const datei = pathToFileURL(join(seitenOrdner, 'solarzelle.html')).href;
   for (const [skalierung, faktor] of [[1, 1], [2, 2], [1.5, 1.5], [2.5, 2.5]]) {
     const page = await oeffne(browser, datei, { skalierung });
@@ -398,7 +434,9 @@ test('the single file works opened from disk; the panel keeps its CSS size at ev
       return { breite: c.width, geraetepixel: Math.round(r.width * devicePixelRatio * 1000) / 1000,
                darstellung: getComputedStyle(c).imageRendering };
     });
-    assert.deepEqual(masse, { breite: 451, geraetepixel: 451 * faktor, darstellung: 'pixelated' }, `scale ${skalierung}`);
+    // As many canvas pixels as device pixels, rounded up to whole ones per pixel of the panel.
+    assert.deepEqual(masse, { breite: 451 * Math.ceil(skalierung), geraetepixel: 451 * faktor, darstellung: 'pixelated' },
+                     `scale ${skalierung}`);
     await schliesse(page);
   }
 });
