@@ -440,12 +440,16 @@ var LibrarySeite = {
         },
         // As many canvas pixels as the screen has device pixels where the panel is shown (the screen's
         // density, page zoom, the projector mode's and the narrow layout's scale), rounded up; the program
-        // then draws the panel that much larger, sharp, instead of the browser enlarging its pixels.
+        // then draws the panel that much larger, sharp, instead of the browser enlarging its pixels. Where
+        // the browser still has to shrink it by a fraction, it smooths, so that no line loses a pixel here
+        // and keeps it there; whole pixels stay unsmoothed.
         dichte: function() {
           var r = this.leinwand.getBoundingClientRect();
           if (!r.width || !this.breite)
             return;
-          var n = Math.min(8, Math.max(1, Math.ceil((window.devicePixelRatio || 1) * r.width / this.breite - 1e-3)));
+          var je = (window.devicePixelRatio || 1) * r.width / this.breite;
+          var n = Math.min(8, Math.max(1, Math.ceil(je - 1e-3)));
+          this.leinwand.style.imageRendering = Math.abs(n - je) < 1e-3 ? '' : 'auto';
           if (n === (this.n || 1))
             return;
           this.n = n;

@@ -423,7 +423,8 @@ test('an English browser gets the decimal point; the comma reads as unreadable t
   await schliesse(page);
 });
 
-test('the single file works opened from disk; the panel keeps its CSS size at every pixel ratio, drawn at it', async () => {
+test('the single file works opened from disk; the panel keeps its CSS size at every pixel ratio, drawn at it',
+     async () => {
   const datei = pathToFileURL(join(seitenOrdner, 'solarzelle.html')).href;
   for (const [skalierung, faktor] of [[1, 1], [2, 2], [1.5, 1.5], [2.5, 2.5]]) {
     const page = await oeffne(browser, datei, { skalierung });
@@ -434,8 +435,10 @@ test('the single file works opened from disk; the panel keeps its CSS size at ev
       return { breite: c.width, geraetepixel: Math.round(r.width * devicePixelRatio * 1000) / 1000,
                darstellung: getComputedStyle(c).imageRendering };
     });
-    // As many canvas pixels as device pixels, rounded up to whole ones per pixel of the panel.
-    assert.deepEqual(masse, { breite: 451 * Math.ceil(skalierung), geraetepixel: 451 * faktor, darstellung: 'pixelated' },
+    // As many canvas pixels as device pixels, rounded up to whole ones per pixel of the panel; shrunk by a
+    // fraction, smoothed.
+    assert.deepEqual(masse, { breite: 451 * Math.ceil(skalierung), geraetepixel: 451 * faktor,
+                              darstellung: Number.isInteger(skalierung) ? 'pixelated' : 'auto' },
                      `scale ${skalierung}`);
     await schliesse(page);
   }
