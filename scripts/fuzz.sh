@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the reading of typed loads and the number display for a bounded time (FUZZ_SECONDS, default 60).
-# Needs clang with libFuzzer; without it the run is skipped. Exits non-zero on a finding.
+# Needs clang with libFuzzer, which it installs where it is missing: a run that fuzzes nothing must not
+# pass. Exits non-zero on a finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz.sh: clang++ not installed, fuzzing skipped"
-  exit 0
-fi
+bash scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build
 
 . scripts/lib.sh
 solar_symbolizer

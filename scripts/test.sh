@@ -14,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stufen=9
+# As many stages as there are calls of beginne below.
+stufen=$(grep -c '^beginne ' "$0")
 nummer=0
 stufe=""
 beginn=$(date +%s)

@@ -39,7 +39,7 @@ trap 'rm -f "$ausgabe"' EXIT
 status=0
 printf '%s\n' "${dateien[@]}" |
   xargs -P "$jobs" -n 1 "$tidy" -p "$build" --quiet --header-filter="^$wurzel/$ordner/" \
-    --warnings-as-errors='*' >"$ausgabe" 2>/dev/null || status=$?
+    --warnings-as-errors='*' >"$ausgabe" 2>&1 || status=$?
 # Each header's findings show once per file that includes it.
 befunde=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$ausgabe" | sort -u || true)
 anzahl=$(printf '%s' "$befunde" | grep -c . || true)
