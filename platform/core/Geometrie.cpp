@@ -143,6 +143,13 @@ TRegion TRegion::Intersected(const TRect& r) const {
     return out;
 }
 
+TRegion TRegion::Scaled(int n) const {
+    TRegion out;
+    for (const TRect& x : FRects)
+        out.FRects.push_back(x.Scaled(n));
+    return out;
+}
+
 TRegion TRegion::Intersected(const TRegion& r) const {
     TRegion out;
     for (const TRect& a : FRects)

@@ -45,6 +45,8 @@ public:
     // Negative extents turned into positive ones over the same pixels.
     TRect Normalized() const;
     TRect Translated(int dx, int dy) const { return {FLeft + dx, FTop + dy, FWidth, FHeight}; }
+    // Each pixel an n x n block.
+    TRect Scaled(int n) const { return {n * FLeft, n * FTop, n * FWidth, n * FHeight}; }
 
     friend bool operator==(const TRect&, const TRect&) = default;
 
@@ -71,6 +73,8 @@ public:
     TRegion& operator+=(const TRegion& r);
     TRegion Intersected(const TRect& r) const;
     TRegion Intersected(const TRegion& r) const;
+    // Each pixel an n x n block; the rectangles still never overlap.
+    TRegion Scaled(int n) const;
     bool Intersects(const TRect& r) const;
     // Whether every pixel of r belongs to the region.
     bool Contains(const TRect& r) const;

@@ -52,14 +52,7 @@ void TCanvas::SetTarget(TBild* image, TPoint origin, const TRegion& clip, int sc
     FImage = image;
     Fn = std::max(scale, 1);
     FOrigin = origin;
-    TRegion imClip;
-    if (Fn == 1) {
-        imClip = clip;
-    } else {
-        for (const TRect& r : clip)
-            imClip += TRect(Fn * r.Left(), Fn * r.Top(), Fn * r.Width(), Fn * r.Height());
-    }
-    FClip = image ? imClip.Intersected(image->Rect()) : TRegion();
+    FClip = image ? clip.Scaled(Fn).Intersected(image->Rect()) : TRegion();
     FClipBox = FClip.BoundingRect();
 }
 
@@ -270,18 +263,19 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::Draw(int x, int y, const TBild& picture) {
+    if (picture.IsNull())
+        return;
+    const long long X = Fn * (static_cast<long long>(x) + FOrigin.X);
+    const long long Y = Fn * (static_cast<long long>(y) + FOrigin.Y);
+    if (Fn == 1)
+        DrawImagePixels(X, Y, picture);
+    else
+        DrawImagePixels(X, Y, picture.Scaled(Fn * picture.Width(), Fn * picture.Height()));
+}
+
+void TCanvas::DrawImagePixels(long long X, long long Y, const TBild& picture) {
     if (!FImage || FClip.IsEmpty() || picture.IsNull())
         return;
-    if (Fn != 1) {
-        const TBild gross = picture.Scaled(Fn * picture.Width(), Fn * picture.Height());
-        const int n = Fn;
-        Fn = 1;
-        Draw(n * (x + FOrigin.X) - FOrigin.X, n * (y + FOrigin.Y) - FOrigin.Y, gross);
-        Fn = n;
-        return;
-    }
-    const long long X = static_cast<long long>(x) + FOrigin.X;
-    const long long Y = static_cast<long long>(y) + FOrigin.Y;
     for (const TRect& c : FClip) {
         const long long l = std::max<long long>(X, c.Left());
         const long long t = std::max<long long>(Y, c.Top());
@@ -301,16 +295,14 @@ void TCanvas::Draw(int x, int y, const TBild& picture) {
 void TCanvas::StretchDraw(const TRect& rect, const TBild& picture) {
     if (picture.IsNull() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    if (Fn == 1 && picture.Size() == rect.Size()) {
-        Draw(rect.Left(), rect.Top(), picture);
-        return;
-    }
-    // Straight to the image's pixels when scaled, so that the picture is enlarged only once.
-    const TBild bild = picture.Scaled(Fn * rect.Width(), Fn * rect.Height());
-    const int n = Fn;
-    Fn = 1;
-    Draw(n * (rect.Left() + FOrigin.X) - FOrigin.X, n * (rect.Top() + FOrigin.Y) - FOrigin.Y, bild);
-    Fn = n;
+    const TRect ziel = rect.Scaled(Fn);
+    const long long X = ziel.Left() + static_cast<long long>(Fn) * FOrigin.X;
+    const long long Y = ziel.Top() + static_cast<long long>(Fn) * FOrigin.Y;
+    // Scaled once, straight to the image's size, so that it is as sharp as the image allows.
+    if (picture.Size() == ziel.Size())
+        DrawImagePixels(X, Y, picture);
+    else
+        DrawImagePixels(X, Y, picture.Scaled(ziel.Width(), ziel.Height()));
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

@@ -79,6 +79,8 @@ private:
     long long Middle(long long v) const { return Fn * v + (Fn - 1) / 2; }
     void StampPen(long long x, long long y);
     void FillImageRect(long long left, long long top, long long right, long long bottom, TPenMode mode);
+    // The picture's pixels as they are, its top left corner at (X, Y) of the image.
+    void DrawImagePixels(long long X, long long Y, const TBild& picture);
     void Drawn(long long left, long long top, long long right, long long bottom);
 
     TPen FPen;

@@ -47,15 +47,6 @@ TRect TPanel::Flaeche() const {
     return TRect(0, 0, std::max(Width(), 0), std::max(Height(), 0));
 }
 
-TRegion TPanel::ImBild(const TRegion& region) const {
-    if (FScale == 1)
-        return region;
-    TRegion bild;
-    for (const TRect& r : region)
-        bild += TRect(FScale * r.Left(), FScale * r.Top(), FScale * r.Width(), FScale * r.Height());
-    return bild;
-}
-
 void TPanel::SetScale(int value) {
     value = std::clamp(value, 1, 8);
     if (value == FScale)
@@ -91,7 +82,7 @@ void TPanel::InvalidateRect(const TRect& r) {
         return;
     FPending += c;
     if (FSurface)
-        FSurface->ShowSoon(ImBild(TRegion(c)).BoundingRect());
+        FSurface->ShowSoon(c.Scaled(FScale));
 }
 
 void TPanel::Update() {
@@ -103,7 +94,7 @@ void TPanel::Update() {
     FPending = TRegion();
     Render(region);
     if (FSurface && FSurface->Showing() && !FInPaintEvent)
-        FSurface->ShowNow(ImBild(region));
+        FSurface->ShowNow(region.Scaled(FScale));
 }
 
 void TPanel::RepaintNow() {
@@ -143,7 +134,7 @@ void TPanel::FillBackground(const TRegion& region) {
     const std::uint32_t face = 0xFF000000u | Color();
     const std::uint32_t light = 0xFF000000u | clWhite;
     const std::uint32_t shadow = 0xFF000000u | clGray;
-    for (const TRect& r : ImBild(region.Intersected(Flaeche())).Intersected(FImage.Rect())) {
+    for (const TRect& r : region.Intersected(Flaeche()).Scaled(FScale)) {
         for (int y = r.Top(); y <= r.Bottom(); ++y) {
             std::uint32_t* line = FImage.ScanLine(y);
             for (int x = r.Left(); x <= r.Right(); ++x) {

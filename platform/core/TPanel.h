@@ -87,8 +87,6 @@ private:
 
     // The panel's own rectangle, which regions and controls are measured in.
     TRect Flaeche() const;
-    // A region of the panel in the image's pixels.
-    TRegion ImBild(const TRegion& region) const;
 
     bool FBevelRaised = true;
     int FScale = 1;

@@ -138,9 +138,8 @@ var LibrarySeite = {
     },
     // The window keeps its CSS size, so page zoom enlarges it as any page, and in the projector mode it
     // grows to fill the screen. Where the page is narrower than the window (phones held upright, narrow
-    // browser windows), the page's narrow layout takes its place: one column as wide as the page. The
-    // canvas is drawn without smoothing, so its pixels stay whole where the factor is whole and
-    // sharp-edged where it is not.
+    // browser windows), the page's narrow layout takes its place: one column as wide as the page. Then
+    // every panel is drawn at the density it is shown with.
     skaliere: function() {
       var f = document.getElementById('fenster'), buehne = document.getElementById('buehne');
       if (!f || f.hidden)
