@@ -128,9 +128,9 @@ std::vector<std::string> Stufentabelle() {
     for (std::size_t i = 0; i < solar::Beleuchtungsstufen.size(); ++i) {
         const solar::Beleuchtungsstufe& s = solar::Beleuchtungsstufen[i];
         zeilen[0] += " " + std::to_string(i + 1) + " |";
-        zeilen[1] += " " + solar::ZahlText(s.UL, 2, ",") + " |";
-        zeilen[2] += " " + solar::ZahlText(s.Ik, 2, ",") + " |";
-        zeilen[3] += " " + solar::ZahlText(s.PMpp, 2, ",") + " |";
+        zeilen[1] += " " + text::ZahlText(s.UL, 2, ",") + " |";
+        zeilen[2] += " " + text::ZahlText(s.Ik, 2, ",") + " |";
+        zeilen[3] += " " + text::ZahlText(s.PMpp, 2, ",") + " |";
     }
     return zeilen;
 }

@@ -2,6 +2,7 @@
 #include "Unit_Main.h"
 
 #include "Extended.h"
+#include "Feldtexte.h"
 #include "Fensterbeschreibung.h"
 #include "Formularbau.h"
 #include "Hilfe.h"
@@ -30,6 +31,10 @@ namespace {
 
 // The track bar's load lines run this far from the origin, in world units: past the diagram's area.
 constexpr double LaengeSchiebergerade = 2;
+
+text::Punktwerte Feldwerte(const solar::Arbeitspunkt& a) {
+    return {a.R, a.U, a.I, a.P, a.Bereich == solar::Lastbereich::Leerlauf};
+}
 
 } // namespace
 
@@ -146,7 +151,7 @@ void TForm_Main::BindeEreignisse() {
 }
 
 void TForm_Main::ZeigeZahl(TLabeledEdit* feld, double wert) {
-    feld->SetText(solar::AllgemeinesFormat(wert, TAnwendung::Dezimaltrenner()));
+    feld->SetText(text::AllgemeinesFormat(wert, TAnwendung::Dezimaltrenner()));
 }
 
 void TForm_Main::FormCreate(void*) {
@@ -163,7 +168,7 @@ void TForm_Main::FormCreate(void*) {
     const std::string sep = TAnwendung::Dezimaltrenner();
     std::vector<std::string> lasten;
     for (const double R : FZustand.RLast)
-        lasten.push_back(R >= 820 ? std::string("unendlich") : solar::ZahlText(R, 3, sep) + " Ohm");
+        lasten.push_back(R >= 820 ? std::string("unendlich") : text::ZahlText(R, 3, sep) + " Ohm");
     TrackBar_Last->SetPositionTexts(std::move(lasten));
     Panel_Graph->SetAccessibleDescription("Noch kein Arbeitspunkt");
     BitBtn_Schaltplan->SetPressed(false);
@@ -178,7 +183,7 @@ std::string InWorten(const char* zeichen, const std::string& feldtext, const cha
                                  ? std::string()
                                  : feldtext.substr(anfang, feldtext.find_last_not_of(' ') + 1 - anfang);
     std::string text = std::string(zeichen) + " " + wert;
-    if (solar::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
+    if (text::LeseZahl(wert, TAnwendung::Dezimaltrenner()))
         text += std::string(" ") + einheit;
     return text;
 }
@@ -239,7 +244,7 @@ void TForm_Main::TrackBar_LastChange(void*) {
     LoescheSchieberbild();
 
     const solar::Arbeitspunkt ap = solar::BerechneArbeitspunkt(FZustand.Zelle, R);
-    const solar::Feldtexte texte = solar::TexteSchieber(ap, TAnwendung::Dezimaltrenner());
+    const text::Feldtexte texte = text::TexteSchieber(Feldwerte(ap), TAnwendung::Dezimaltrenner());
     if (ap.Bereich == solar::Lastbereich::Leerlauf)
         FZustand.NachLeerlauf = true;
     else if (ap.Bereich == solar::Lastbereich::Kurzschluss)
@@ -262,7 +267,7 @@ void TForm_Main::TrackBar_LastChange(void*) {
 
     const bool mpp = solar::IstMpp(ap, FZustand.Zelle);
     if (mpp)
-        LabeledEdit_MPP->SetText(solar::ZahlText(ap.P, 2, TAnwendung::Dezimaltrenner()));
+        LabeledEdit_MPP->SetText(text::ZahlText(ap.P, 2, TAnwendung::Dezimaltrenner()));
     Sage(ArbeitspunktInWorten() + (mpp ? ", Maximale Leistung" : ""));
 }
 
@@ -283,8 +288,9 @@ void TForm_Main::LoescheSchieberbild() {
 }
 
 void TForm_Main::ZeichneLastgerade(double R, double laenge) {
-    using solar::Extended;
-    const double winkel = R == 820 ? 90.0 : (solar::Atan(Extended(R)) * Extended(180) / solar::Pi).ZuDouble();
+    using numerik::Extended;
+    const double winkel =
+        R == 820 ? 90.0 : (numerik::Atan(Extended(R)) * Extended(180) / numerik::Pi).ZuDouble();
     ZFlaeche->PolarLinie(0, 0, winkel, laenge);
 }
 
@@ -332,14 +338,14 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
     const std::string getippt = LabeledEdit_R->Text();
     auto zeige = [](TLabeledEdit* feld, const std::string& text) { feld->SetText(text); };
     try {
-        const std::optional<double> R = solar::LeseZahl(getippt, sep);
+        const std::optional<double> R = text::LeseZahl(getippt, sep);
         if (!R) {
-            zeige(LabeledEdit_R, solar::FehlerText);
-            Sage(std::string("R ") + solar::FehlerText);
+            zeige(LabeledEdit_R, text::FehlerText);
+            Sage(std::string("R ") + text::FehlerText);
             return;
         }
         const solar::Arbeitspunkt ap = solar::BerechneArbeitspunkt(FZustand.Zelle, *R);
-        const solar::Feldtexte t = solar::TexteEingabe(ap, getippt, sep);
+        const text::Feldtexte t = text::TexteEingabe(Feldwerte(ap), getippt, sep);
         auto zeigeIPU = [&] {
             zeige(LabeledEdit_I, t.I);
             zeige(LabeledEdit_P, t.P);
@@ -350,7 +356,7 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
         case solar::Lastbereich::Spannungssuche:
             zeige(LabeledEdit_R, t.R);
             SchraffiereLeistung(clRed, ap.U, ap.I);
-            ZeichneLastgerade(ap.R, (solar::Extended(FZustand.Zelle.UL) + solar::Extended(6)).ZuDouble());
+            ZeichneLastgerade(ap.R, (numerik::Extended(FZustand.Zelle.UL) + numerik::Extended(6)).ZuDouble());
             zeigeIPU();
             break;
         case solar::Lastbereich::Leerlauf:
@@ -371,8 +377,8 @@ void TForm_Main::LabeledEdit_RDblClick(void*) {
         }
         Sage(ArbeitspunktInWorten());
     } catch (...) {
-        zeige(LabeledEdit_R, solar::FehlerText);
-        Sage(std::string("R ") + solar::FehlerText);
+        zeige(LabeledEdit_R, text::FehlerText);
+        Sage(std::string("R ") + text::FehlerText);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using solar::Extended;
+using numerik::Extended;
 
 // Uniform over [von, bis), every bit of the significand random.
 std::vector<Extended> Argumente(double von, double bis) {
@@ -39,18 +39,18 @@ void Lauf(benchmark::State& state, Extended (*f)(Extended), double von, double b
 
 } // namespace
 
-BENCHMARK_CAPTURE(Lauf, Log_1_bis_3e8, solar::Log, 1.0, 3e8);
-BENCHMARK_CAPTURE(Lauf, Log_0_5_bis_2, solar::Log, 0.5, 2.0);
-BENCHMARK_CAPTURE(Lauf, Exp_0_bis_21, solar::Exp, 0.0, 21.0);
-BENCHMARK_CAPTURE(Lauf, Exp_minus30_bis_0, solar::Exp, -30.0, 0.0);
-BENCHMARK_CAPTURE(Lauf, Expm1_minus1_bis_1, solar::Expm1, -1.0, 1.0);
-BENCHMARK_CAPTURE(Lauf, Expm1_klein, solar::Expm1, -0.03, 0.03);
-BENCHMARK_CAPTURE(Lauf, Log1p_minus0_5_bis_3e8, solar::Log1p, -0.5, 3e8);
-BENCHMARK_CAPTURE(Lauf, Log1p_klein, solar::Log1p, -5e-5, 5e-5);
-BENCHMARK_CAPTURE(Lauf, Atan_0_bis_1e4, solar::Atan, 0.0, 1e4);
-BENCHMARK_CAPTURE(Lauf, Sin_0_bis_pi_halbe, solar::Sin, 0.0, 1.5707963267948966);
-BENCHMARK_CAPTURE(Lauf, Cos_0_bis_pi_halbe, solar::Cos, 0.0, 1.5707963267948966);
-BENCHMARK_CAPTURE(Lauf, Sin_bis_1e6, solar::Sin, -1e6, 1e6);
-BENCHMARK_CAPTURE(Lauf, Cos_bis_1e300, solar::Cos, 1e299, 1e300);
+BENCHMARK_CAPTURE(Lauf, Log_1_bis_3e8, numerik::Log, 1.0, 3e8);
+BENCHMARK_CAPTURE(Lauf, Log_0_5_bis_2, numerik::Log, 0.5, 2.0);
+BENCHMARK_CAPTURE(Lauf, Exp_0_bis_21, numerik::Exp, 0.0, 21.0);
+BENCHMARK_CAPTURE(Lauf, Exp_minus30_bis_0, numerik::Exp, -30.0, 0.0);
+BENCHMARK_CAPTURE(Lauf, Expm1_minus1_bis_1, numerik::Expm1, -1.0, 1.0);
+BENCHMARK_CAPTURE(Lauf, Expm1_klein, numerik::Expm1, -0.03, 0.03);
+BENCHMARK_CAPTURE(Lauf, Log1p_minus0_5_bis_3e8, numerik::Log1p, -0.5, 3e8);
+BENCHMARK_CAPTURE(Lauf, Log1p_klein, numerik::Log1p, -5e-5, 5e-5);
+BENCHMARK_CAPTURE(Lauf, Atan_0_bis_1e4, numerik::Atan, 0.0, 1e4);
+BENCHMARK_CAPTURE(Lauf, Sin_0_bis_pi_halbe, numerik::Sin, 0.0, 1.5707963267948966);
+BENCHMARK_CAPTURE(Lauf, Cos_0_bis_pi_halbe, numerik::Cos, 0.0, 1.5707963267948966);
+BENCHMARK_CAPTURE(Lauf, Sin_bis_1e6, numerik::Sin, -1e6, 1e6);
+BENCHMARK_CAPTURE(Lauf, Cos_bis_1e300, numerik::Cos, 1e299, 1e300);
 
 BENCHMARK_MAIN();

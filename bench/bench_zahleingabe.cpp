@@ -14,17 +14,17 @@ namespace {
 
 void Lesen(benchmark::State& state, std::string text) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(solar::LeseZahl(text, ","));
+        benchmark::DoNotOptimize(text::LeseZahl(text, ","));
 }
 
 void Format(benchmark::State& state, double x) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(solar::AllgemeinesFormat(x, ","));
+        benchmark::DoNotOptimize(text::AllgemeinesFormat(x, ","));
 }
 
 void Kuerzeste(benchmark::State& state, double x) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(solar::dezimal::KuerzesterText(x));
+        benchmark::DoNotOptimize(numerik::dezimal::KuerzesterText(x));
 }
 
 } // namespace

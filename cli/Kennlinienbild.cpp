@@ -24,6 +24,8 @@
 
 namespace solar {
 
+using numerik::Extended;
+
 namespace {
 
 // A point of the diagram: current on the x axis, voltage on the y axis.
@@ -229,7 +231,7 @@ TBild KennlinienBild(const Bildauftrag& auftrag) {
         for (const int p : Schieberweg(*auftrag.schieber))
             last(RLastTabelle[static_cast<std::size_t>(std::clamp(p, 1, 30) - 1)]);
     for (const std::string& text : auftrag.lasten)
-        if (const std::optional<double> R = LeseZahl(text, auftrag.trenner))
+        if (const std::optional<double> R = text::LeseZahl(text, auftrag.trenner))
             last(*R);
 
     c.SetTarget(&bild, {0, 0}, TRegion(a.Flaeche()));

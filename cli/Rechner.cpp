@@ -3,6 +3,7 @@
 
 #include "Arbeitspunkt.h"
 #include "Dezimal.h"
+#include "Feldtexte.h"
 #include "Kanal.h"
 #include "Lasttabelle.h"
 #include "Utf8.h"
@@ -20,6 +21,12 @@
 #include <unistd.h>
 
 namespace solar {
+
+using text::AllgemeinesFormat;
+using text::Feldtexte;
+using text::GueltigesUtf8;
+using text::LeseZahl;
+namespace dezimal = numerik::dezimal;
 
 namespace {
 
@@ -103,6 +110,10 @@ struct Optionen {
     bool hilfe = false;
     bool version = false;
 };
+
+text::Punktwerte Feldwerte(const Arbeitspunkt& a) {
+    return {a.R, a.U, a.I, a.P, a.Bereich == Lastbereich::Leerlauf};
+}
 
 // One output row.
 struct Zeile {
@@ -761,7 +772,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
             z.stufe = stufe;
             z.position = position;
             z.punkt = BerechneArbeitspunkt(zelle, RLastTabelle[static_cast<std::size_t>(position - 1)]);
-            z.texte = TexteSchieber(*z.punkt, o->trenner);
+            z.texte = text::TexteSchieber(Feldwerte(*z.punkt), o->trenner);
             z.mpp = IstMpp(*z.punkt, zelle);
             neu(z);
         };
@@ -771,9 +782,9 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
             z.getippt = text;
             if (R) {
                 z.punkt = BerechneArbeitspunkt(zelle, *R);
-                z.texte = TexteEingabe(*z.punkt, z.getippt, o->trenner);
+                z.texte = text::TexteEingabe(Feldwerte(*z.punkt), z.getippt, o->trenner);
             } else {
-                z.texte.R = FehlerText;
+                z.texte.R = text::FehlerText;
             }
             neu(z);
         };

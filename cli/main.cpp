@@ -33,7 +33,7 @@ namespace {
 
 std::string TrennerDerUmgebung() {
     static std::map<std::string, std::string> werte;
-    return solar::DezimaltrennerDerUmgebung([](const char* name) -> const char* {
+    return text::DezimaltrennerDerUmgebung([](const char* name) -> const char* {
         char puffer[256];
         if (Umgebungswert(name, puffer, sizeof puffer) < 0)
             return nullptr;
@@ -53,7 +53,7 @@ std::string TrennerDerUmgebung() {
 namespace {
 
 std::string TrennerDerUmgebung() {
-    return solar::DezimaltrennerDerUmgebung();
+    return text::DezimaltrennerDerUmgebung();
 }
 
 #ifdef SOLAR_BILDPROGRAMM

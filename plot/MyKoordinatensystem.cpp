@@ -7,8 +7,8 @@
 
 #include "Extended.h"
 
-using solar::Abs;
-using solar::Extended;
+using numerik::Abs;
+using numerik::Extended;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Extended.h"
 
-using solar::Extended;
+using numerik::Extended;
 
 TMyZeichenflaeche::TMyZeichenflaeche(TPanel* parent) : TMyDiagrammflaeche(1) {
     Brush().SetStyle(bsClear);
@@ -22,7 +22,7 @@ void TMyZeichenflaeche::Linie(double x1, double y1, double x2, double y2) {
 }
 
 void TMyZeichenflaeche::PolarLinie(double x, double y, double winkel, double laenge) {
-    const Extended r = Extended(winkel) * solar::Pi / Extended(180);
+    const Extended r = Extended(winkel) * numerik::Pi / Extended(180);
     const double x2 = (Extended(x) + Extended(laenge) * Cos(r)).ZuDouble();
     const double y2 = (Extended(y) + Extended(laenge) * Sin(r)).ZuDouble();
     Linie(x, y, x2, y2);

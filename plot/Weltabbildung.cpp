@@ -6,7 +6,7 @@
 
 #include "Extended.h"
 
-using solar::Extended;
+using numerik::Extended;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the simulation and the calculator for 64-bit ARM Linux (build-arm64/, run under qemu-aarch64) and
-# for WebAssembly (build-wasm/, run under node), runs their simulation and calculator tests, and then the
-# differential run: the calculators of x86-64, ARM64 and WebAssembly must print the same bytes for the
+# Builds the numeric toolkit, the texts, the simulation and the calculator for 64-bit ARM Linux
+# (build-arm64/, run under qemu-aarch64) and for WebAssembly (build-wasm/, run under node), runs their
+# tests, and then the differential run: the calculators of x86-64, ARM64 and WebAssembly must print the same bytes for the
 # track bar and for seeded typed loads (scripts/differenz.py). Installs what is missing first.
 #
 # The x86-64 calculator is build/cli/solarzelle-cli, brought up to date by the build tool, where build/ is
@@ -61,24 +61,30 @@ googletest() {
     cmake --install "$build/googletest/build" >/dev/null
 }
 
-# Runs the test programs under the emulator, the simulation's beside the calculator's; each prints
-# failures and its summary.
+# Runs the test programs under the emulator side by side; each prints failures and its summary. The
+# filter names the long runs to leave out.
+testprogramme=(tests/numerik/test_numerik tests/text/test_text tests/simulation/test_simulation
+  tests/cli/test_cli_intern tests/cli/test_cli)
 testlauf() {
   local build=$1 endung=$2 filter=$3
   shift 3
-  local status=0
-  "$@" "$build/tests/simulation/test_simulation$endung" --gtest_filter="$filter" --gtest_brief=1 \
-    >"$build/test_simulation.log" 2>&1 &
-  local sim=$!
-  "$@" "$build/tests/cli/test_cli_intern$endung" --gtest_brief=1 >"$build/test_cli_intern.log" 2>&1 || status=1
-  "$@" "$build/tests/cli/test_cli$endung" --gtest_brief=1 >"$build/test_cli.log" 2>&1 || status=1
-  wait $sim || status=1
-  for log in "$build/test_simulation.log" "$build/test_cli_intern.log" "$build/test_cli.log"; do
-    echo "-- $log"
-    grep -v '^Running main()' "$log" | tail -n 40
+  local status=0 programm pids=()
+  for programm in "${testprogramme[@]}"; do
+    "$@" "$build/$programm$endung" --gtest_filter="$filter" --gtest_brief=1 \
+      >"$build/$(basename "$programm").log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+  for programm in "${testprogramme[@]}"; do
+    echo "-- $build/$(basename "$programm").log"
+    grep -v '^Running main()' "$build/$(basename "$programm").log" | tail -n 40
   done
   return $status
 }
+# The targets of those programs, and the calculator.
+testziele=("${testprogramme[@]##*/}" solarzelle-cli)
 
 # --- 64-bit ARM Linux -------------------------------------------------------------------------------
 arm_ok=0
@@ -89,7 +95,8 @@ schritt "ARM64: GoogleTest" googletest build-arm64 &&
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" \
       -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
       -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-arm64 -j "$2" --target test_simulation test_cli test_cli_intern solarzelle-cli' _ "$optimiert" "$jobs" &&
+    jobs=$2 && shift 2 &&
+    cmake --build build-arm64 -j "$jobs" --target "$@"' _ "$optimiert" "$jobs" "${testziele[@]}" &&
   arm_ok=1
 # Under the emulator a fifth of the search test's random loads: the differential run below compares
 # the calculators on many more.
@@ -104,7 +111,7 @@ gtest_optionen=(-Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions)
 wasm_konfiguriere() {
   solar_wasm_konfiguriere -DSOLAR_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$node" \
     -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-wasm -j "$jobs" --target test_simulation test_cli test_cli_intern solarzelle-cli
+    cmake --build build-wasm -j "$jobs" --target "${testziele[@]}"
 }
 schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
   schritt "WebAssembly: configure and build" wasm_konfiguriere &&

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs clang-tidy with the checks of .clang-tidy over the program's own code: simulation/, platform/core,
-# platform/qt, plot/, app/ and cli/, with the headers they include. Not the tests, not platform/web (it
+# Runs clang-tidy with the checks of .clang-tidy over the program's own code: numerik/, text/,
+# simulation/, platform/core, platform/qt, plot/, app/ and cli/, with the headers they include. Not the tests, not platform/web (it
 # needs the emscripten headers), not files generated into the build. The compiler's command lines come
 # from a configured build folder (default build/; configured here when it has none). Fails on any
 # finding; a deliberate exception is marked in the code with NOLINT and its reason.
@@ -18,7 +18,7 @@ fi
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 wurzel=$(pwd)
-ordner='(simulation|platform/core|platform/qt|plot|app|cli)'
+ordner='(numerik|text|simulation|platform/core|platform/qt|plot|app|cli)'
 mapfile -t dateien < <(python3 - "$build/compile_commands.json" "$wurzel" "$ordner" <<'PY'
 import json, re, sys
 befehle, wurzel, ordner = sys.argv[1:4]

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "Runden.h"
 #include "Suche.h"
-#include "Zahlanzeige.h"
 
 namespace solar {
+
+using numerik::Extended;
 
 namespace {
 
@@ -20,10 +22,6 @@ double Quotient(double a, double b) {
 // The cell's current at the voltage U.
 double Zellstrom(const Zellzustand& z, double U) {
     return (Extended(z.Ik) - z.I0 * (Exp(Extended(U) / UT) - Extended::Eins())).ZuDouble();
-}
-
-Feldtexte NegativTexte() {
-    return {"Möglich !", "Du Idiot !", "Keine", "Lösung"};
 }
 
 } // namespace
@@ -56,43 +54,8 @@ Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R) {
     return a;
 }
 
-namespace {
-
-// The two paths differ only in the decimals of R and in what stands in the R field at short circuit.
-Feldtexte Texte(const Arbeitspunkt& a, int rDezimalen, std::string_view rKurzschluss,
-                std::string_view dezimaltrenner) {
-    if (a.Bereich == Lastbereich::Negativ)
-        return NegativTexte();
-    Feldtexte t;
-    switch (a.Bereich) {
-    case Lastbereich::Leerlauf:
-        t.R = "unendlich";
-        break;
-    case Lastbereich::Kurzschluss:
-        t.R = std::string(rKurzschluss);
-        break;
-    default:
-        t.R = ZahlText(a.R, rDezimalen, dezimaltrenner);
-        break;
-    }
-    t.U = ZahlText(a.U, 2, dezimaltrenner);
-    t.I = ZahlText(a.I, 2, dezimaltrenner);
-    t.P = ZahlText(a.P, 2, dezimaltrenner);
-    return t;
-}
-
-} // namespace
-
-Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner) {
-    return Texte(a, 3, "0", dezimaltrenner);
-}
-
-Feldtexte TexteEingabe(const Arbeitspunkt& a, std::string_view getippt, std::string_view dezimaltrenner) {
-    return Texte(a, 2, getippt, dezimaltrenner);
-}
-
 bool IstMpp(const Arbeitspunkt& a, const Zellzustand& z) {
-    return Runde(a.P, 2) == z.PMpp;
+    return numerik::Runde(a.P, 2) == z.PMpp;
 }
 
 } // namespace solar

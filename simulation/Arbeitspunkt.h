@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The operating point of a load, and the texts the data fields show for it.
+// The operating point of a load.
 
 #include "Zelle.h"
-
-#include <string>
-#include <string_view>
 
 namespace solar {
 
@@ -25,21 +22,7 @@ struct Arbeitspunkt {
 // circuit at 0 (and -0); negative loads and NaN get no operating point (U, I, P = 0).
 Arbeitspunkt BerechneArbeitspunkt(const Zellzustand& z, double R);
 
-struct Feldtexte {
-    std::string R, U, I, P;
-};
-
-inline constexpr const char* FehlerText = "Fehler !";
-
-// The track bar: R with three decimals, "unendlich" at open circuit, "0" at short circuit; U, I, P with
-// two. The track bar has no negative loads; a negative point gets the same answer as a typed one.
-Feldtexte TexteSchieber(const Arbeitspunkt& a, std::string_view dezimaltrenner);
-
-// A typed load: R with two decimals, "unendlich" at open circuit, the typed text itself at short circuit;
-// U, I, P with two decimals; a negative load answers with a sentence spread over the four fields.
-Feldtexte TexteEingabe(const Arbeitspunkt& a, std::string_view getippt, std::string_view dezimaltrenner);
-
-// The power, as the P field shows it, equals the level's maximum power.
+// The power, rounded to the two decimals the P field shows, equals the level's maximum power.
 bool IstMpp(const Arbeitspunkt& a, const Zellzustand& z);
 
 } // namespace solar

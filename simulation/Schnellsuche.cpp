@@ -10,6 +10,8 @@
 
 namespace solar {
 
+using numerik::Extended;
+
 namespace {
 
 // 2^e for normal results, built from the bits (ldexp is far slower and this is the inner loop).
@@ -19,12 +21,12 @@ double Zweierpotenz(int e) {
 
 // For a positive normal x.
 int Exponent(double x) {
-    return ZerlegeDouble(x).feld - 1023;
+    return numerik::ZerlegeDouble(x).feld - 1023;
 }
 
 // x / ulp(x) for a positive normal x: the significand with its leading bit.
 std::int64_t Signifikand(double x) {
-    return static_cast<std::int64_t>(ZerlegeDouble(x).m);
+    return static_cast<std::int64_t>(numerik::ZerlegeDouble(x).m);
 }
 
 } // namespace

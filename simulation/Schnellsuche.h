@@ -28,7 +28,7 @@ public:
     double operator[](std::int32_t k);
 
     // The first k whose candidate lies above x; N + 1 if there is none.
-    std::int32_t ErsterUeber(Extended x);
+    std::int32_t ErsterUeber(numerik::Extended x);
 
 private:
     // Candidates k0 .. k0+laenge-1 are (m0 + i*c) * ulp, computed exactly since m0 + i*c <= 2^53.

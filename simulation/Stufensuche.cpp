@@ -3,6 +3,8 @@
 
 namespace solar {
 
+using numerik::Extended;
+
 namespace {
 
 constexpr Extended Eins = Extended::Eins();

@@ -31,7 +31,7 @@ double BerechneSpannungStufen(const Zellzustand& z, double R, SuchStatistik* sta
 
 // One step of a pass: the sum in extended precision, stored as a double.
 inline double Schritt(double x, double h) {
-    return (Extended(x) + Extended(h)).ZuDouble();
+    return (numerik::Extended(x) + numerik::Extended(h)).ZuDouble();
 }
 
 // Residuals as the searches evaluate them: extended precision, rounded to double.

@@ -3,6 +3,8 @@
 
 namespace solar {
 
+using numerik::Extended;
+
 double BerechneI0(double UL, double Ik) {
     return (Extended(Ik) / (Exp(Extended(UL) / UT) - Extended(1.0))).ZuDouble();
 }

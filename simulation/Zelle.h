@@ -10,8 +10,8 @@ namespace solar {
 
 // Voltage scale of the diode exponential and the solvers' tolerance: the extended values nearest to
 // 0.04 and 0.001 (the quotients 4/100 and 1/1000, correctly rounded).
-inline constexpr Extended UT = Extended::AusBits(0x3FFA, 0xA3D7'0A3D'70A3'D70A);
-inline constexpr Extended Toleranz = Extended::AusBits(0x3FF5, 0x8312'6E97'8D4F'DF3B);
+inline constexpr numerik::Extended UT = numerik::Extended::AusBits(0x3FFA, 0xA3D7'0A3D'70A3'D70A);
+inline constexpr numerik::Extended Toleranz = numerik::Extended::AusBits(0x3FF5, 0x8312'6E97'8D4F'DF3B);
 
 struct Beleuchtungsstufe {
     double UL;   // open-circuit voltage [V]

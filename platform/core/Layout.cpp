@@ -116,7 +116,7 @@ private:
             }
             s += c;
         }
-        if (!solar::IstUtf8(s))
+        if (!text::IstUtf8(s))
             Fehler("string is not valid UTF-8");
         return s;
     }

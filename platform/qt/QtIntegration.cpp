@@ -94,7 +94,7 @@ public:
     }
 
     // The environment's locale, read as the calculator reads it, so both always agree.
-    std::string DecimalSeparator() const override { return solar::DezimaltrennerDerUmgebung(); }
+    std::string DecimalSeparator() const override { return text::DezimaltrennerDerUmgebung(); }
 
 private:
     QtText FText;

@@ -130,7 +130,7 @@ public:
         char* t = solar_sprache();
         const std::string sprache = t ? t : "";
         std::free(t);
-        return solar::DezimaltrennerFuerSprache(sprache);
+        return text::DezimaltrennerFuerSprache(sprache);
     }
 
     WebText FText;

@@ -4,6 +4,7 @@
 // always agree with the cell simulation.
 
 #include "Arbeitspunkt.h"
+#include "Feldwerte.h"
 #include "Fensterprobe.h"
 #include "Lasttabelle.h"
 #include "MyZeichenflaeche.h"
@@ -49,7 +50,7 @@ protected:
         });
     }
 
-    static std::vector<QString> Als(const solar::Feldtexte& t) {
+    static std::vector<QString> Als(const text::Feldtexte& t) {
         return {QString::fromStdString(t.R), QString::fromStdString(t.U), QString::fromStdString(t.I),
                 QString::fromStdString(t.P)};
     }
@@ -81,7 +82,7 @@ protected:
         const int position = form->TrackBar_Last->Position();
         const double R = solar::RLastTabelle[static_cast<std::size_t>(position - 1)];
         const solar::Arbeitspunkt a = solar::BerechneArbeitspunkt(z.Zelle, R);
-        EXPECT_EQ(Felder(), Als(solar::TexteSchieber(a, ","))) << wo << ", position " << position;
+        EXPECT_EQ(Felder(), Als(text::TexteSchieber(Feldwerte(a), ","))) << wo << ", position " << position;
         EXPECT_EQ(z.RAlt, R) << wo;
         EXPECT_EQ(z.UAlt, a.U) << wo;
         EXPECT_EQ(z.IAlt, a.I) << wo;
@@ -97,12 +98,12 @@ protected:
         EXPECT_EQ(ist.Ik, soll.Ik) << wo;
         EXPECT_EQ(ist.I0, soll.I0) << wo;
         EXPECT_EQ(ist.PMpp, soll.PMpp) << wo;
-        EXPECT_EQ(Widget(form->LabeledEdit_UL)->text().toStdString(), solar::AllgemeinesFormat(soll.UL, ","))
+        EXPECT_EQ(Widget(form->LabeledEdit_UL)->text().toStdString(), text::AllgemeinesFormat(soll.UL, ","))
             << wo;
-        EXPECT_EQ(Widget(form->LabeledEdit_Ik)->text().toStdString(), solar::AllgemeinesFormat(soll.Ik, ","))
+        EXPECT_EQ(Widget(form->LabeledEdit_Ik)->text().toStdString(), text::AllgemeinesFormat(soll.Ik, ","))
             << wo;
         const std::string mpp = Widget(form->LabeledEdit_MPP)->text().toStdString();
-        EXPECT_TRUE(mpp == "0" || mpp == solar::AllgemeinesFormat(soll.PMpp, ",")) << wo << ": " << mpp;
+        EXPECT_TRUE(mpp == "0" || mpp == text::AllgemeinesFormat(soll.PMpp, ",")) << wo << ": " << mpp;
         EXPECT_TRUE(fehlerboxen.isEmpty()) << wo << ": " << fehlerboxen.join(" | ").toStdString();
     }
 
@@ -194,7 +195,7 @@ TEST_F(FeindlicheEingaben, TabelleImFeldR) {
             // What the handler reads: the field keeps at most its maximum length.
             const std::string imFeld = Widget(form->LabeledEdit_R)->text().toStdString();
             QTest::mouseDClick(Widget(form->LabeledEdit_R), Qt::LeftButton);
-            const std::optional<double> R = solar::LeseZahl(imFeld, ",");
+            const std::optional<double> R = text::LeseZahl(imFeld, ",");
             EXPECT_EQ(R.has_value(), g.lesbar) << g.art;
             if (!R) {
                 EXPECT_EQ(Felder(), (std::vector<QString>{"Fehler !", vorher[1], vorher[2], vorher[3]}))
@@ -202,7 +203,7 @@ TEST_F(FeindlicheEingaben, TabelleImFeldR) {
                 EXPECT_EQ(Bild(), bildVorher) << g.art;
             } else {
                 const solar::Arbeitspunkt a = solar::BerechneArbeitspunkt(zustand.Zelle, *R);
-                EXPECT_EQ(Felder(), Als(solar::TexteEingabe(a, imFeld, ","))) << g.art;
+                EXPECT_EQ(Felder(), Als(text::TexteEingabe(Feldwerte(a), imFeld, ","))) << g.art;
             }
             // The typed load touches neither the memory nor the MPP field.
             EXPECT_EQ(form->Zustand().RAlt, zustand.RAlt) << g.art;
@@ -279,15 +280,16 @@ TEST_F(FeindlicheEingaben, GanzeSitzung) {
             EXPECT_EQ(form->TrackBar_Last->Position(), 30) << wo;
             break;
         case 4: { // a typed load
-            const char* text = getippt[wuerfel(10)];
-            Tippe(QString::fromUtf8(text));
-            const std::optional<double> R = solar::LeseZahl(text, ",");
+            const char* eingabe = getippt[wuerfel(10)];
+            Tippe(QString::fromUtf8(eingabe));
+            const std::optional<double> R = text::LeseZahl(eingabe, ",");
             if (!R)
                 EXPECT_EQ(Felder()[0], "Fehler !") << wo;
             else
-                EXPECT_EQ(Felder(), Als(solar::TexteEingabe(
-                                        solar::BerechneArbeitspunkt(form->Zustand().Zelle, *R), text, ",")))
-                    << wo << " typed " << text;
+                EXPECT_EQ(Felder(), Als(text::TexteEingabe(
+                                        Feldwerte(solar::BerechneArbeitspunkt(form->Zustand().Zelle, *R)),
+                                        eingabe, ",")))
+                    << wo << " typed " << eingabe;
             break;
         }
         case 5: { // the help pages: open, pick tabs as the user does, close

@@ -4,6 +4,7 @@
 
 #include "Arbeitspunkt.h"
 #include "Ausgabe.h"
+#include "Feldwerte.h"
 #include "Lasttabelle.h"
 
 #include <gtest/gtest.h>
@@ -266,7 +267,7 @@ TEST(Rechner, TabelleWieDerSchieber) {
         for (int position = 1; position <= 30; ++position) {
             const solar::Arbeitspunkt a =
                 solar::BerechneArbeitspunkt(z, solar::RLastTabelle[static_cast<std::size_t>(position - 1)]);
-            const solar::Feldtexte t = solar::TexteSchieber(a, ",");
+            const text::Feldtexte t = text::TexteSchieber(Feldwerte(a), ",");
             const std::string erwartetEnde =
                 t.R + ";" + t.U + ";" + t.I + ";" + t.P + ";" + (solar::IstMpp(a, z) ? "1" : "0") + ";0;";
             const std::string& zeile = zeilen[static_cast<std::size_t>(position)];

@@ -98,14 +98,14 @@ std::optional<double> Referenz(std::string_view text, std::string_view trenner) 
 
 // A shown value with k decimals reads back as itself while it has at most 15 digits.
 void PruefeGerundet(double x, int k, std::string_view trenner) {
-    const double gerundet = solar::Runde(x, k);
-    const std::string text = solar::ZahlText(x, k, trenner);
+    const double gerundet = numerik::Runde(x, k);
+    const std::string text = text::ZahlText(x, k, trenner);
     if (std::isnan(x) != std::isnan(gerundet))
         Befund("Runde changed NaN-ness", text, x);
     const double grenze = k == 2 ? 1e13 : 1e12;
     if (!(std::fabs(gerundet) < grenze))
         return;
-    const std::optional<double> zurueck = solar::LeseZahl(text, trenner);
+    const std::optional<double> zurueck = text::LeseZahl(text, trenner);
     if (!zurueck)
         Befund("shown value does not read back", text, x);
     // The display writes -0 as "0", so zeros compare by value.
@@ -118,7 +118,7 @@ void PruefeGerundet(double x, int k, std::string_view trenner) {
 // Fifteen significant digits: the text reads back to within half a unit of its last digit, and
 // writing the read-back value again gives the same text.
 void PruefeFormat(double x, std::string_view trenner) {
-    const std::string text = solar::AllgemeinesFormat(x, trenner);
+    const std::string text = text::AllgemeinesFormat(x, trenner);
     if (std::isnan(x)) {
         if (text != "NAN")
             Befund("NaN not shown as NAN", text, x);
@@ -144,21 +144,21 @@ void PruefeFormat(double x, std::string_view trenner) {
     if (stellen == 0 || stellen > 15)
         Befund("not 1 to 15 significant digits", text, x);
 
-    const std::optional<double> zurueck = solar::LeseZahl(text, trenner);
+    const std::optional<double> zurueck = text::LeseZahl(text, trenner);
     if (!zurueck) {
         // Only the last few doubles below the largest round up to a 15-digit number beyond the range.
         if (std::fabs(x) < 1.797693134862e308)
             Befund("formatted number does not read back", text, x);
         return;
     }
-    const solar::Extended abstand = solar::Abs(solar::Extended(*zurueck) - solar::Extended(x));
+    const numerik::Extended abstand = numerik::Abs(numerik::Extended(*zurueck) - numerik::Extended(x));
     // Half a unit of the 15th digit, and the reading's own rounding to double.
-    const solar::Extended erlaubt =
-        (solar::Extended(5.0e-15) + std::numeric_limits<double>::epsilon()) * std::fabs(x) +
+    const numerik::Extended erlaubt =
+        (numerik::Extended(5.0e-15) + std::numeric_limits<double>::epsilon()) * std::fabs(x) +
         std::numeric_limits<double>::denorm_min();
     if (abstand > erlaubt)
         Befund("formatted number reads back too far off", text, x);
-    if (solar::AllgemeinesFormat(*zurueck, trenner) != text)
+    if (text::AllgemeinesFormat(*zurueck, trenner) != text)
         Befund("formatting the read-back value gives another text", text, x);
 }
 
@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view trenner = Trenner[daten[0] % std::size(Trenner)];
     const std::string_view text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
-    const std::optional<double> gelesen = solar::LeseZahl(text, trenner);
+    const std::optional<double> gelesen = text::LeseZahl(text, trenner);
     const std::optional<double> erwartet = Referenz(text, trenner);
     if (gelesen.has_value() != erwartet.has_value())
         Befund(gelesen ? "accepted, the reference refuses" : "refused, the reference accepts", text,

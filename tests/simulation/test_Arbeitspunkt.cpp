@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Arbeitspunkt.h"
+#include "Feldwerte.h"
 
 #include "Lasttabelle.h"
 #include "Suche.h"
@@ -16,6 +17,10 @@
 
 namespace solar {
 namespace {
+
+using text::Feldtexte;
+using text::LeseZahl;
+using text::ZahlText;
 
 Arbeitspunkt PunktAnPosition(const Zellzustand& z, int position) {
     return BerechneArbeitspunkt(z, RLastTabelle.at(static_cast<std::size_t>(position - 1)));
@@ -54,7 +59,7 @@ TEST(Arbeitspunkt, SchieberAufStufeEins) {
         SCOPED_TRACE(zeile.position);
         const Arbeitspunkt a = PunktAnPosition(z, zeile.position);
         EXPECT_EQ(a.Bereich, zeile.bereich);
-        const Feldtexte t = TexteSchieber(a, ",");
+        const Feldtexte t = text::TexteSchieber(Feldwerte(a), ",");
         EXPECT_EQ(t.R, zeile.texte.R);
         EXPECT_EQ(t.U, zeile.texte.U);
         EXPECT_EQ(t.I, zeile.texte.I);
@@ -63,7 +68,7 @@ TEST(Arbeitspunkt, SchieberAufStufeEins) {
 }
 
 TEST(Arbeitspunkt, SchieberMitPunktAlsTrenner) {
-    const Feldtexte t = TexteSchieber(PunktAnPosition(ZustandDerStufe(0), 11), ".");
+    const Feldtexte t = text::TexteSchieber(Feldwerte(PunktAnPosition(ZustandDerStufe(0), 11)), ".");
     EXPECT_EQ(t.R, "0.51");
     EXPECT_EQ(t.U, "0.64");
     EXPECT_EQ(t.I, "1.25");
@@ -118,7 +123,7 @@ TEST(Arbeitspunkt, GeliefertIstEinenSchrittWeiter) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%.5g %.5g", a.I, a.U);
     EXPECT_STREQ(puffer, "0.0009399 0.77071");
-    EXPECT_EQ(TexteSchieber(a, ",").U, "0,77");
+    EXPECT_EQ(text::TexteSchieber(Feldwerte(a), ",").U, "0,77");
 }
 
 TEST(Arbeitspunkt, MppNurAnDenBekanntenPositionen) {
@@ -131,7 +136,7 @@ TEST(Arbeitspunkt, MppNurAnDenBekanntenPositionen) {
             const bool erwartet = mpp[stufe].count(position) > 0;
             EXPECT_EQ(IstMpp(a, z), erwartet);
             if (erwartet) {
-                EXPECT_EQ(TexteSchieber(a, ",").P, ZahlText(z.PMpp, 2, ","));
+                EXPECT_EQ(text::TexteSchieber(Feldwerte(a), ",").P, ZahlText(z.PMpp, 2, ","));
             }
         }
     }
@@ -152,7 +157,7 @@ TEST_P(Eingabe, StufeEins) {
     ASSERT_TRUE(R.has_value());
     const Arbeitspunkt a = BerechneArbeitspunkt(z, *R);
     EXPECT_EQ(a.Bereich, g.bereich);
-    const Feldtexte t = TexteEingabe(a, g.text, ",");
+    const Feldtexte t = text::TexteEingabe(Feldwerte(a), g.text, ",");
     EXPECT_EQ(t.R, g.texte.R);
     EXPECT_EQ(t.U, g.texte.U);
     EXPECT_EQ(t.I, g.texte.I);
@@ -193,7 +198,7 @@ TEST(Arbeitspunkt, WinzigeLastBrauchtFuenfDurchlaeufe) {
     EXPECT_FALSE(s.Rueckfall);
     const Arbeitspunkt a = BerechneArbeitspunkt(z, *LeseZahl("1e-5", ","));
     EXPECT_EQ(a.Bereich, Lastbereich::Spannungssuche);
-    const Feldtexte t = TexteEingabe(a, "1e-5", ",");
+    const Feldtexte t = text::TexteEingabe(Feldwerte(a), "1e-5", ",");
     EXPECT_EQ(t.R, "0");
     EXPECT_EQ(t.U, "0");
     EXPECT_EQ(t.I, "1,3");

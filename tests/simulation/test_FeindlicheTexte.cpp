@@ -3,6 +3,7 @@
 // exception, a hang or a field that shows "NAN" or "INF".
 
 #include "Arbeitspunkt.h"
+#include "Feldwerte.h"
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
 
@@ -18,13 +19,18 @@
 namespace solar {
 namespace {
 
+using text::FehlerText;
+using text::Feldtexte;
+using text::LeseZahl;
+using text::ZahlText;
+
 // The double-click on the R field, without the drawing: the texts of the four fields. A refused
 // text sets only the R field.
 Feldtexte Doppelklick(const Zellzustand& z, const std::string& getippt, const char* trenner) {
     const std::optional<double> R = LeseZahl(getippt, trenner);
     if (!R)
         return {FehlerText, "-", "-", "-"};
-    return TexteEingabe(BerechneArbeitspunkt(z, *R), getippt, trenner);
+    return text::TexteEingabe(Feldwerte(BerechneArbeitspunkt(z, *R)), getippt, trenner);
 }
 
 struct LesbarerText {
@@ -147,7 +153,7 @@ TEST(FeindlicheTexte, ExtremeLastenInAllenStufen) {
                 EXPECT_GE(a.I, 0.0) << e.text;
                 EXPECT_LE(a.I, z.Ik + 0.005) << e.text;
             }
-            const Feldtexte t = TexteEingabe(a, e.text, ",");
+            const Feldtexte t = text::TexteEingabe(Feldwerte(a), e.text, ",");
             for (const std::string* f : {&t.R, &t.U, &t.I, &t.P}) {
                 EXPECT_FALSE(f->empty()) << e.text;
                 EXPECT_EQ(f->find("NAN"), std::string::npos) << e.text;

@@ -21,6 +21,10 @@
 namespace solar {
 namespace {
 
+using numerik::Abs;
+using numerik::Extended;
+using numerik::MalZweihoch;
+
 std::uint64_t Bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
 }

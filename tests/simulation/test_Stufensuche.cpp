@@ -14,6 +14,9 @@
 namespace solar {
 namespace {
 
+using numerik::Abs;
+using numerik::Extended;
+
 // The decimals as written, compared at exactly the digits written.
 std::string AufStellen(double x, const std::string& wie) {
     int stellen = 0;

@@ -13,6 +13,8 @@
 namespace solar {
 namespace {
 
+using numerik::Extended;
+
 std::string FuenfStellen(double x) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%.4e", x);
