@@ -14,6 +14,7 @@
 # "N passed, N failed". Exits with 1 when a check failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 bauen=1
 fenster=0
@@ -40,9 +41,9 @@ if [ $bauen -eq 1 ]; then
   # The calculator gives the texts the checks expect, for the page as well.
   if [ ! -f build/CMakeCache.txt ]; then
     bash scripts/install-deps.sh
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    solar_konfiguriere build >/dev/null
   fi
-  cmake --build build --target solarzelle solarzelle-cli
+  solar_baue build --target solarzelle solarzelle-cli
   if [ $seite -eq 1 ]; then bash scripts/web.sh --no-serve; fi
 fi
 # Debian's Python, which has Orca's packages.

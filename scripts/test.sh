@@ -13,6 +13,7 @@
 # covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 # As many stages as there are calls of beginne below.
 stufen=$(grep -c '^beginne ' "$0")
@@ -57,8 +58,8 @@ trap urteil EXIT
 # checks follow.
 beginne "packages and the normal build (build/)"
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+solar_konfiguriere build
+solar_baue build
 beginne "tests of the normal build (build/)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -LE long
 beginne "static analysis: clang-tidy over the program's own code (scripts/tidy.sh)"

@@ -29,27 +29,20 @@ done
 bash scripts/install-deps.sh build-essential cmake ninja-build python3 emscripten fonts-liberation
 . scripts/lib.sh
 solar_node
-jobs=$(solar_jobs)
 # A tree the cross builds configured keeps their tests; a new one goes without, which needs no GoogleTest.
 if [ -f build-wasm/CMakeCache.txt ]; then
   solar_wasm_konfiguriere >/dev/null
 else
   solar_wasm_konfiguriere -DSOLAR_BUILD_TESTS=OFF >/dev/null
 fi
-ziele=solarzelle
-[ $testseite -eq 1 ] && ziele="solarzelle solarzelle_test"
-cmake --build build-wasm -j "$jobs" --target $ziele
+ziele=(solarzelle)
+[ $testseite -eq 1 ] && ziele+=(solarzelle_test)
+solar_baue build-wasm --target "${ziele[@]}"
 
-# The app's icons come from the project's own drawing tool, built for this machine: in build/ where that
-# is configured, else in build-x/ (as scripts/cross.sh does).
-if [ -f build/build.ninja ]; then
-  werkzeuge=build
-else
-  werkzeuge=build-x
-  cmake -S . -B build-x -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_GUI=OFF \
-    -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF >/dev/null
-fi
-cmake --build "$werkzeuge" -j "$jobs" --target zeichne_bilder
+# The app's icons come from the project's own drawing tool, built for this machine, as scripts/cross.sh
+# builds its calculator.
+werkzeuge=$(solar_hostbaum)
+solar_baue "$werkzeuge" --target zeichne_bilder
 
 rm -rf build-web
 mkdir -p build-web
