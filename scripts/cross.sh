@@ -20,10 +20,9 @@ bash scripts/install-deps.sh build-essential cmake ninja-build python3 g++-aarch
 solar_node || exit 1
 node=$(command -v node)
 gtest_quelle=/usr/src/googletest
-# The long runs stay out, as in the normal test command. The seeded comparison of the fast and the
-# stepped search over 10 000 loads needs threads, which the WebAssembly build has not.
-filter_arm='-SchnellsucheLang.*'
-filter_wasm='-SchnellsucheLang.*:Schnellsuche.ZufaelligeLasten'
+# The seeded comparison of the fast and the stepped search over 10 000 loads needs threads, which the
+# WebAssembly build has not. The long runs stay out everywhere, as in the normal test command.
+ohne_wasm=':Schnellsuche.ZufaelligeLasten'
 # Optimised as the normal build (-O2), without the debug information that only slows the cross builds.
 optimiert='-O2 -DNDEBUG'
 
@@ -61,16 +60,20 @@ googletest() {
 }
 
 # Runs the test programs under the emulator, the simulation's beside the calculator's; each prints
-# failures and its summary.
+# failures and its summary. The filter leaves out what ctest labels long in that tree, and the tests
+# named by a further filter of negative patterns (":A.b:C.d", may be empty).
 testlauf() {
-  local build=$1 endung=$2 filter=$3
+  local build=$1 endung=$2 filter
+  filter=$(solar_ohne_lange "$build")$3 || return 1
   shift 3
   local status=0
   "$@" "$build/tests/simulation/test_simulation$endung" --gtest_filter="$filter" --gtest_brief=1 \
     >"$build/test_simulation.log" 2>&1 &
   local sim=$!
-  "$@" "$build/tests/cli/test_cli_intern$endung" --gtest_brief=1 >"$build/test_cli_intern.log" 2>&1 || status=1
-  "$@" "$build/tests/cli/test_cli$endung" --gtest_brief=1 >"$build/test_cli.log" 2>&1 || status=1
+  "$@" "$build/tests/cli/test_cli_intern$endung" --gtest_filter="$filter" --gtest_brief=1 \
+    >"$build/test_cli_intern.log" 2>&1 || status=1
+  "$@" "$build/tests/cli/test_cli$endung" --gtest_filter="$filter" --gtest_brief=1 \
+    >"$build/test_cli.log" 2>&1 || status=1
   wait $sim || status=1
   for log in "$build/test_simulation.log" "$build/test_cli_intern.log" "$build/test_cli.log"; do
     echo "-- $log"
@@ -94,7 +97,7 @@ schritt "ARM64: GoogleTest" googletest build-arm64 &&
 # Under the emulator a fifth of the search test's random loads: the differential run below compares
 # the calculators on many more.
 [ $arm_ok -eq 1 ] && SOLAR_ZUFALLSLASTEN=2000 \
-  schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
+  schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "" qemu-aarch64
 
 # --- WebAssembly --------------------------------------------------------------------------------------
 wasm_ok=0
@@ -109,7 +112,7 @@ wasm_konfiguriere() {
 schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
   schritt "WebAssembly: configure and build" wasm_konfiguriere &&
   wasm_ok=1
-[ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"
+[ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$ohne_wasm" "$node"
 
 # --- x86-64 and the differential run -----------------------------------------------------------------
 # The normal build's calculator where build/ is configured, else one of its own in build-x/; either way

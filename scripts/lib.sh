@@ -39,6 +39,27 @@ solar_hostbaum() {
   fi
 }
 
+# The long tests are chosen once, by the CTest label long (tests/CMakeLists.txt); the test runs leave
+# them out. Runs the tests of a tree; further arguments go to ctest.
+solar_ctest() {
+  local baum=$1
+  shift
+  ctest --test-dir "$baum" --output-on-failure -LE long "$@"
+}
+
+# The same choice for test programs run on their own (under an emulator): prints a GoogleTest filter
+# that leaves out the tests labelled long in that tree. None found means the listing failed, so that
+# is an error rather than an hour of long runs.
+solar_ohne_lange() {
+  local namen
+  namen=$(ctest --test-dir "$1" -N -L long | sed -n 's/^ *Test *#[0-9]*: //p' | paste -sd: -)
+  if [ -z "$namen" ]; then
+    echo "lib.sh: no test labelled long in $1" >&2
+    return 1
+  fi
+  echo "-$namen"
+}
+
 # Stack traces of the sanitizers name file and line only through llvm-symbolizer. Debian's clang runtime
 # looks for it under a fixed versioned name and warns when that is missing, so name the one of the
 # installed clang.

@@ -27,4 +27,4 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_orde
 export SOLAR_ZUFALLSLASTEN=1000
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
-ctest --test-dir "$build" --output-on-failure -LE long -j "$(solar_jobs)"
+solar_ctest "$build" -j "$(solar_jobs)"
