@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a blind user hears, with the real Orca; what it does and how to call it is the text of --help
-# just below, which is printed as it stands wherever the lines around it move.
+# What a blind user hears, with the real Orca. What it does and how to call it is the text below,
+# which --help prints whole: no line numbers to keep in step with the file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh

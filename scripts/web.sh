@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser edition; what it does and how to call it is the text of --help just below, which is
-# printed as it stands wherever the lines around it move.
+# The browser edition. What it does and how to call it is the text below, which --help prints
+# whole: no line numbers to keep in step with the file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
