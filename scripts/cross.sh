@@ -6,7 +6,7 @@
 # track bar and for seeded typed loads (scripts/differenz.py). Installs what is missing first.
 #
 # The x86-64 calculator is build/cli/solarzelle-cli, brought up to date by the build tool, where build/ is
-# configured (as in the test command), otherwise it is built in build-x/.
+# configured (as in the test command), otherwise it is built in build-x/ (solar_hostbaum).
 #
 # Every step runs even when an earlier one failed, as far as it can; the summary lists each step with its
 # time. Exits non-zero when a build, a test or the differential run failed.
@@ -18,13 +18,11 @@ bash scripts/install-deps.sh build-essential cmake ninja-build python3 g++-aarch
   emscripten googletest || exit 1
 . scripts/lib.sh
 solar_node || exit 1
-jobs=$(solar_jobs)
 node=$(command -v node)
 gtest_quelle=/usr/src/googletest
-# The long runs stay out, as in the normal test command. The seeded comparison of the fast and the
-# stepped search over 10 000 loads needs threads, which the WebAssembly build has not.
-filter_arm='-SchnellsucheLang.*'
-filter_wasm='-SchnellsucheLang.*:Schnellsuche.ZufaelligeLasten'
+# The seeded comparison of the fast and the stepped search over 10 000 loads needs threads, which the
+# WebAssembly build has not. The long runs stay out everywhere, as in the normal test command.
+ohne_wasm=':Schnellsuche.ZufaelligeLasten'
 # Optimised as the normal build (-O2), without the debug information that only slows the cross builds.
 optimiert='-O2 -DNDEBUG'
 
@@ -57,16 +55,18 @@ googletest() {
   "$@" cmake -S "$gtest_quelle" -B "$build/googletest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$(pwd)/$build/googletest/installiert" -DBUILD_GMOCK=OFF \
     "${gtest_optionen[@]}" &&
-    cmake --build "$build/googletest/build" -j "$jobs" &&
+    solar_baue "$build/googletest/build" &&
     cmake --install "$build/googletest/build" >/dev/null
 }
 
 # Runs the test programs under the emulator side by side; each prints failures and its summary. The
-# filter names the long runs to leave out.
+# filter leaves out what ctest labels long in that tree, and the tests named by a further filter of
+# negative patterns (":A.b:C.d", may be empty).
 testprogramme=(tests/numerik/test_numerik tests/text/test_text tests/simulation/test_simulation
   tests/cli/test_cli_intern tests/cli/test_cli)
 testlauf() {
-  local build=$1 endung=$2 filter=$3
+  local build=$1 endung=$2 filter
+  filter=$(solar_ohne_lange "$build")$3 || return 1
   shift 3
   local status=0 programm pids=()
   for programm in "${testprogramme[@]}"; do
@@ -89,19 +89,19 @@ testziele=("${testprogramme[@]##*/}" solarzelle-cli)
 # --- 64-bit ARM Linux -------------------------------------------------------------------------------
 arm_ok=0
 gtest_optionen=(-DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake")
+arm_konfiguriere() {
+  solar_konfiguriere build-arm64 -DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimiert" -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
+    -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
+    solar_baue build-arm64 --target "${testziele[@]}"
+}
 schritt "ARM64: GoogleTest" googletest build-arm64 &&
-  schritt "ARM64: configure and build" bash -c '
-    cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$1" \
-      -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
-      -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
-    jobs=$2 && shift 2 &&
-    cmake --build build-arm64 -j "$jobs" --target "$@"' _ "$optimiert" "$jobs" "${testziele[@]}" &&
+  schritt "ARM64: configure and build" arm_konfiguriere &&
   arm_ok=1
 # Under the emulator a fifth of the search test's random loads: the differential run below compares
 # the calculators on many more.
 [ $arm_ok -eq 1 ] && SOLAR_ZUFALLSLASTEN=2000 \
-  schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "$filter_arm" qemu-aarch64
+  schritt "ARM64: tests under qemu-aarch64" testlauf build-arm64 "" "" qemu-aarch64
 
 # --- WebAssembly --------------------------------------------------------------------------------------
 wasm_ok=0
@@ -111,26 +111,22 @@ gtest_optionen=(-Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions)
 wasm_konfiguriere() {
   solar_wasm_konfiguriere -DSOLAR_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$node" \
     -DGTest_DIR="$(pwd)/build-wasm/googletest/installiert/lib/cmake/GTest" &&
-    cmake --build build-wasm -j "$jobs" --target "${testziele[@]}"
+    solar_baue build-wasm --target "${testziele[@]}"
 }
 schritt "WebAssembly: GoogleTest" googletest build-wasm emcmake &&
   schritt "WebAssembly: configure and build" wasm_konfiguriere &&
   wasm_ok=1
-[ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$filter_wasm" "$node"
+[ $wasm_ok -eq 1 ] && schritt "WebAssembly: tests under node" testlauf build-wasm .js "$ohne_wasm" "$node"
 
 # --- x86-64 and the differential run -----------------------------------------------------------------
 # The normal build's calculator where build/ is configured, else one of its own in build-x/; either way
 # the build tool decides what is out of date.
-if [ -f build/build.ninja ]; then
-  x86=build/cli/solarzelle-cli
-  schritt "x86-64: calculator in build" cmake --build build -j "$jobs" --target solarzelle-cli || x86=""
-else
-  x86=build-x/cli/solarzelle-cli
-  schritt "x86-64: calculator in build-x" bash -c '
-    cmake -S . -B build-x -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_GUI=OFF \
-      -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF >/dev/null &&
-    cmake --build build-x -j "$1" --target solarzelle-cli' _ "$jobs" || x86=""
-fi
+x86=""
+x86_rechner() {
+  local baum
+  baum=$(solar_hostbaum) && solar_baue "$baum" --target solarzelle-cli && x86=$baum/cli/solarzelle-cli
+}
+schritt "x86-64: calculator in build or build-x" x86_rechner
 echo "== cross.sh: x86-64 calculator: ${x86:-none}"
 
 rechner=()

@@ -13,7 +13,7 @@ solar_symbolizer
 
 build=build-fuzz
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
+solar_baue "$build"
 
 # The committed seeds stay as they are: the fuzzer grows a copy.
 korpus=$(mktemp -d)

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # What the scripts share, sourced by them (". scripts/lib.sh" from the project's root).
 
 # Parallel jobs: the machine's cores, at most two, so that a build and the tests beside it stay within
@@ -8,6 +9,55 @@ solar_jobs() {
   n=$(nproc)
   [ "$n" -gt 2 ] && n=2
   echo "$n"
+}
+
+# Builds a configured tree within that cap; ninja alone would take every core and two more. Further
+# arguments go to cmake --build (--target ...).
+solar_baue() {
+  local baum=$1
+  shift
+  cmake --build "$baum" -j "$(solar_jobs)" "$@"
+}
+
+# The configuration of the normal build, build/, in the tree given first. The other trees for this
+# machine (build-x/, build-asan/) start from it; further cmake options are passed on.
+solar_konfiguriere() {
+  local baum=$1
+  shift
+  cmake -S . -B "$baum" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# A tree for the programs that run on this machine during a build (the calculator, the picture tool):
+# build/ where that is configured, otherwise build-x/ without Qt, configured here. Prints its folder.
+solar_hostbaum() {
+  if [ -f build/build.ninja ]; then
+    echo build
+  else
+    solar_konfiguriere build-x -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_TESTS=OFF -DSOLAR_BUILD_BENCH=OFF \
+      >/dev/null || return 1
+    echo build-x
+  fi
+}
+
+# The long tests are chosen once, by the CTest label long (tests/CMakeLists.txt); the test runs leave
+# them out. Runs the tests of a tree; further arguments go to ctest.
+solar_ctest() {
+  local baum=$1
+  shift
+  ctest --test-dir "$baum" --output-on-failure -LE long "$@"
+}
+
+# The same choice for test programs run on their own (under an emulator): prints a GoogleTest filter
+# that leaves out the tests labelled long in that tree. None found means the listing failed, so that
+# is an error rather than an hour of long runs.
+solar_ohne_lange() {
+  local namen
+  namen=$(ctest --test-dir "$1" -N -L long | sed -n 's/^ *Test *#[0-9]*: //p' | paste -sd: -)
+  if [ -z "$namen" ]; then
+    echo "lib.sh: no test labelled long in $1" >&2
+    return 1
+  fi
+  echo "-$namen"
 }
 
 # Stack traces of the sanitizers name file and line only through llvm-symbolizer. Debian's clang runtime

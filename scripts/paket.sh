@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 
 bash scripts/install-deps.sh file lintian desktop-file-utils appstream dpkg-dev binutils || exit 1
+. scripts/lib.sh
 
 schritte=()
 fehler=0
@@ -31,7 +32,7 @@ pruefe() {
 
 baue() {
   rm -f "$build"/solarzelle_*.deb
-  cmake --build "$build" && (cd "$build" && cpack >cpack.log 2>&1) || {
+  solar_baue "$build" && (cd "$build" && cpack >cpack.log 2>&1) || {
     cat "$build/cpack.log" 2>/dev/null
     return 1
   }

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target solarzelle solarzelle-cli
+. scripts/lib.sh
+solar_konfiguriere build
+solar_baue build --target solarzelle solarzelle-cli
 exec ./build/app/solarzelle

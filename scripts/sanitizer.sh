@@ -6,18 +6,18 @@
 # scripts/lsan.supp; nothing of the program's own code is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 build=build-asan
 sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 # clang at -O1 with line tables only compiles a test file in a quarter of the time g++ takes at -O2 -g,
 # and the reports still name file and line. The normal build stays with g++, so both compilers see
 # the code.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLAR_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+solar_konfiguriere "$build" -DSOLAR_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
-cmake --build "$build"
+solar_baue "$build"
 
-. scripts/lib.sh
 solar_symbolizer
 
 supp="$(pwd)/scripts/lsan.supp"
@@ -27,4 +27,4 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_orde
 export SOLAR_ZUFALLSLASTEN=1000
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
-ctest --test-dir "$build" --output-on-failure -LE long -j "$(nproc)"
+solar_ctest "$build" -j "$(solar_jobs)"

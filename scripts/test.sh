@@ -13,6 +13,7 @@
 # covers its stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 # As many stages as there are calls of beginne below.
 stufen=$(grep -c '^beginne ' "$0")
@@ -57,10 +58,10 @@ trap urteil EXIT
 # checks follow.
 beginne "packages and the normal build (build/)"
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+solar_konfiguriere build
+solar_baue build
 beginne "tests of the normal build (build/)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -LE long
+QT_QPA_PLATFORM=offscreen solar_ctest build
 beginne "static analysis: clang-tidy over the program's own code (scripts/tidy.sh)"
 bash scripts/tidy.sh build
 beginne "sanitizers: all tests with the address, undefined-behaviour and leak checks (build-asan/)"

@@ -7,6 +7,7 @@
 # finding; a deliberate exception is marked in the code with NOLINT and its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 build=${1:-build}
 
 tidy=$(command -v clang-tidy || command -v clang-tidy-14 || true)
@@ -14,8 +15,7 @@ if [ -z "$tidy" ]; then
   echo "tidy.sh: clang-tidy is not installed (bash scripts/install-deps.sh)" >&2
   exit 1
 fi
-[ -f "$build/compile_commands.json" ] ||
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ -f "$build/compile_commands.json" ] || solar_konfiguriere "$build" >/dev/null
 
 wurzel=$(pwd)
 ordner='(numerik|text|simulation|platform/core|platform/qt|plot|app|cli)'
@@ -31,7 +31,6 @@ if [ ${#dateien[@]} -eq 0 ]; then
   exit 1
 fi
 
-. scripts/lib.sh
 jobs=$(solar_jobs)
 beginn=$(date +%s)
 ausgabe=$(mktemp)

@@ -16,8 +16,8 @@ solar_node
 command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
 bash scripts/web.sh --no-serve --test-page
 if [ ! -x build/tests/app/browservergleich ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --target browservergleich
+  solar_konfiguriere build >/dev/null
+  solar_baue build --target browservergleich
 fi
 QT_QPA_PLATFORM=offscreen build/tests/app/browservergleich build/browservergleich
 # The drivers come from the lockfile; they use the system's browsers and download none.
