@@ -106,9 +106,14 @@ public:
     virtual void SetPageTexts(const TRect& /*area*/, const std::vector<std::string>& /*html*/) {}
 };
 
+// Calls TTrackBar::UserChange for every step the user takes: each arrow or page key (the arrows move by
+// one, the page keys by PageSize, Home and End to the ends) even where the bar stands at an end already
+// and its position stays, and each change of position by the mouse.
 class TrackBarPeer : public ControlPeer {
 public:
     virtual void SetRange(int min, int max) = 0;
+    // The step of the page keys.
+    virtual void SetPageSize(int size) = 0;
     virtual int Position() const = 0;
     // Raises no change.
     virtual void SetPosition(int position) = 0;
@@ -119,7 +124,12 @@ public:
 class RadioGroupPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
-    virtual void SetItems(const std::vector<std::string>& items, int columns) = 0;
+    // The height of the caption's line as the toolkit draws it in the group's frame.
+    virtual int CaptionHeight() const = 0;
+    virtual void SetItems(const std::vector<std::string>& items) = 0;
+    // Where each item, its button with its text, stands in the group; the core places them again
+    // whenever the group's size, font or items change.
+    virtual void SetItemBounds(const std::vector<TRect>& bounds) = 0;
     virtual int ItemIndex() const = 0;
     // Raises no click; -1 clears the choice.
     virtual void SetItemIndex(int index) = 0;

@@ -272,6 +272,7 @@ bool Eigenschaft(TComponent& c, const Eintrag& e) {
                c, e,
                {{"Min", [](TTrackBar& t, const Eintrag& e) { t.SetRange(EineZahl(e), t.Max()); }},
                 {"Max", [](TTrackBar& t, const Eintrag& e) { t.SetRange(t.Min(), EineZahl(e)); }},
+                {"PageSize", [](TTrackBar& t, const Eintrag& e) { t.SetPageSize(EineZahl(e)); }},
                 {"Position", [](TTrackBar& t, const Eintrag& e) { t.SetPosition(EineZahl(e)); }}}) ||
            Setze<TLabel>(c, e,
                          {{"Caption", [](TLabel& l, const Eintrag& e) { l.SetCaption(EinText(e)); }},

@@ -20,8 +20,30 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
     FColumns = columns < 1 ? 1 : columns;
     FItemIndex = -1;
     if (FGroup)
-        FGroup->SetItems(FItems, FColumns);
+        FGroup->SetItems(FItems);
+    PlaceItems();
     ItemsNamed();
+}
+
+std::vector<TRect> TRadioGroup::ItemBounds() const {
+    const int n = Count();
+    if (n == 0)
+        return {};
+    // 8 pixels in from either side, 2 below the caption, 4 above the frame's bottom; 2 between columns.
+    const int rows = (n + FColumns - 1) / FColumns;
+    const int top = (FGroup ? FGroup->CaptionHeight() : 0) + 2;
+    const int columnWidth = (Width() - 16) / FColumns;
+    const int rowHeight = (Height() - top - 4) / rows;
+    std::vector<TRect> bounds;
+    bounds.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        bounds.push_back({8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 2, rowHeight});
+    return bounds;
+}
+
+void TRadioGroup::PlaceItems() {
+    if (FGroup)
+        FGroup->SetItemBounds(ItemBounds());
 }
 
 std::string TRadioGroup::ItemAccessibleName(int index) const {

@@ -23,6 +23,9 @@ public:
     // -1 while nothing is chosen.
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // Each item's place in the group: in columns filled from the top, each column as wide as the next,
+    // the rows sharing the height below the caption.
+    std::vector<TRect> ItemBounds() const;
     // For screen readers an item is named with the group's caption before its own text, so that
     // "3" reads as the third of what.
     std::string ItemAccessibleName(int index) const;
@@ -32,8 +35,13 @@ public:
     // Entry point of the peer: the user chose another item.
     void UserClick();
 
+protected:
+    void BoundsChanged() override { PlaceItems(); }
+    void FontChanged() override { PlaceItems(); }
+
 private:
     void ItemsNamed();
+    void PlaceItems();
 
     platform::RadioGroupPeer* FGroup = nullptr;
     std::string FCaption;

@@ -9,8 +9,15 @@ TTrackBar::TTrackBar(TWinControl* parent) : TWinControl(parent) {
     if (platform::ControlPeer* p = ParentPeer()) {
         FBar = AttachPeer(platform::Current()->CreateTrackBar(*this, *p));
         FBar->SetRange(FMin, FMax);
+        FBar->SetPageSize(FPageSize);
         TellValueText();
     }
+}
+
+void TTrackBar::SetPageSize(int size) {
+    FPageSize = std::max(1, size);
+    if (FBar)
+        FBar->SetPageSize(FPageSize);
 }
 
 void TTrackBar::SetRange(int min, int max) {

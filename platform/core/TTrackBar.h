@@ -18,6 +18,9 @@ public:
     int Max() const { return FMax; }
     // A position outside the new range moves to its nearer end, without notifying.
     void SetRange(int min, int max);
+    // How far the page keys move the bar.
+    int PageSize() const { return FPageSize; }
+    void SetPageSize(int size);
     int Position() const;
     void SetPosition(int position);
 
@@ -38,5 +41,6 @@ private:
     std::vector<std::string> FPositionTexts;
     int FMin = 0;
     int FMax = 10;
+    int FPageSize = 2;
     int FPosition = 0;
 };

@@ -661,7 +661,6 @@ QtTrackBar::QtTrackBar(TTrackBar& control, QWidget* parent)
     s->setTickPosition(QSlider::TicksBelow);
     s->setTickInterval(1);
     s->setSingleStep(1);
-    s->setPageStep(2);
     s->setFocusPolicy(Qt::StrongFocus);
     // When actionTriggered fires, sliderPosition() already holds the new position.
     // The load is said at once in place of the position; the operating point follows once the keys rest.
@@ -677,6 +676,11 @@ QtTrackBar::QtTrackBar(TTrackBar& control, QWidget* parent)
 void QtTrackBar::SetRange(int min, int max) {
     if (FWidget)
         Slider()->setRange(min, max);
+}
+
+void QtTrackBar::SetPageSize(int size) {
+    if (FWidget)
+        Slider()->setPageStep(size);
 }
 
 int QtTrackBar::Position() const {
@@ -755,11 +759,10 @@ RadioWidget::RadioWidget(QWidget* parent) : QGroupBox(parent) {
     setStyle(Stil());
 }
 
-void RadioWidget::SetItems(const std::vector<std::string>& items, int columns) {
+void RadioWidget::SetItems(const std::vector<std::string>& items) {
     for (QRadioButton* k : FKnoepfe)
         delete k;
     FKnoepfe.clear();
-    FSpalten = columns < 1 ? 1 : columns;
     int id = 0;
     for (const std::string& text : items) {
         auto* knopf = new QRadioButton(QString::fromStdString(text), this);
@@ -771,38 +774,22 @@ void RadioWidget::SetItems(const std::vector<std::string>& items, int columns) {
     Anordnen();
 }
 
+void RadioWidget::SetItemBounds(const std::vector<TRect>& bounds) {
+    FPlaetze = bounds;
+    Anordnen();
+}
+
 QRadioButton* RadioWidget::Item(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;
     return FKnoepfe[static_cast<std::size_t>(index)];
 }
 
-void RadioWidget::resizeEvent(QResizeEvent* event) {
-    QGroupBox::resizeEvent(event);
-    Anordnen();
-}
-
-void RadioWidget::changeEvent(QEvent* event) {
-    QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        Anordnen();
-}
-
 void RadioWidget::Anordnen() {
-    if (FKnoepfe.empty())
-        return;
-    const int n = Count();
-    const int zeilen = (n + FSpalten - 1) / FSpalten;
-    const int oben = QFontMetrics(font()).height() + 2;
-    const int innenBreite = width() - 16;
-    const int innenHoehe = height() - oben - 4;
-    const int spaltenBreite = innenBreite / FSpalten;
-    const int zeilenHoehe = zeilen > 0 ? innenHoehe / zeilen : innenHoehe;
-    for (int i = 0; i < n; ++i) {
-        const int spalte = i / zeilen;
-        const int zeile = i % zeilen;
-        Item(i)->setGeometry(8 + spalte * spaltenBreite, oben + zeile * zeilenHoehe, spaltenBreite - 2,
-                             zeilenHoehe);
+    const std::size_t n = std::min(FKnoepfe.size(), FPlaetze.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const TRect& r = FPlaetze[i];
+        FKnoepfe[i]->setGeometry(r.Left(), r.Top(), r.Width(), r.Height());
     }
 }
 
@@ -834,9 +821,18 @@ void QtRadioGroup::SetCaption(const std::string& caption) {
         Gruppe()->setTitle(QString::fromStdString(caption));
 }
 
-void QtRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
+int QtRadioGroup::CaptionHeight() const {
+    return FWidget ? QFontMetrics(FWidget->font()).height() : 0;
+}
+
+void QtRadioGroup::SetItems(const std::vector<std::string>& items) {
     if (FWidget)
-        Gruppe()->SetItems(items, columns);
+        Gruppe()->SetItems(items);
+}
+
+void QtRadioGroup::SetItemBounds(const std::vector<TRect>& bounds) {
+    if (FWidget)
+        Gruppe()->SetItemBounds(bounds);
 }
 
 int QtRadioGroup::ItemIndex() const {

@@ -257,6 +257,7 @@ public:
     QtTrackBar(TTrackBar& control, QWidget* parent);
     SchieberWidget* Slider() const { return static_cast<SchieberWidget*>(FWidget.data()); }
     void SetRange(int min, int max) override;
+    void SetPageSize(int size) override;
     int Position() const override;
     void SetPosition(int position) override;
     void SetValueText(const std::string& text) override;
@@ -266,20 +267,18 @@ public:
 class RadioWidget : public QGroupBox {
 public:
     explicit RadioWidget(QWidget* parent);
-    void SetItems(const std::vector<std::string>& items, int columns);
+    void SetItems(const std::vector<std::string>& items);
+    // Where the core places the items.
+    void SetItemBounds(const std::vector<TRect>& bounds);
     QRadioButton* Item(int index) const;
     int Count() const { return static_cast<int>(FKnoepfe.size()); }
     QButtonGroup Gruppe;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void Anordnen();
 
     std::vector<QRadioButton*> FKnoepfe;
-    int FSpalten = 1;
+    std::vector<TRect> FPlaetze;
 };
 
 class QtRadioGroup : public QtControl<RadioGroupPeer> {
@@ -290,7 +289,9 @@ public:
     QWidget* Fokus() const override;
     std::vector<QWidget*> Tabkette() const override;
     void SetCaption(const std::string& caption) override;
-    void SetItems(const std::vector<std::string>& items, int columns) override;
+    int CaptionHeight() const override;
+    void SetItems(const std::vector<std::string>& items) override;
+    void SetItemBounds(const std::vector<TRect>& bounds) override;
     int ItemIndex() const override;
     void SetItemIndex(int index) override;
     void SetItemAccessibleNames(const std::vector<std::string>& names) override;

@@ -32,8 +32,11 @@ int solar_tab_lies(int id);
 void solar_tab_seiten(int id, int x, int y, int b, int h, const char* texte);
 void solar_schieber(int id, int min, int max);
 void solar_schieber_setze(int id, int wert);
+void solar_schieber_seite(int id, int schritt);
 int solar_schieber_lies(int id);
-void solar_radios(int id, const char* texte, int spalten);
+void solar_radios(int id, const char* texte);
+// n places as x, y, width, height, one after the other.
+void solar_radio_plaetze(int id, const int* xybh, int n);
 void solar_radio_waehle(int id, int index);
 int solar_radio_lies(int id);
 void solar_edit_setze(int id, const char* text);

@@ -261,6 +261,10 @@ void WebTrackBar::SetRange(int min, int max) {
     solar_schieber(Nummer(), min, max);
 }
 
+void WebTrackBar::SetPageSize(int size) {
+    solar_schieber_seite(Nummer(), size);
+}
+
 int WebTrackBar::Position() const {
     return solar_schieber_lies(Nummer());
 }
@@ -285,8 +289,27 @@ void WebRadioGroup::SetCaption(const std::string& caption) {
     solar_beschriftung(Nummer(), caption.c_str());
 }
 
-void WebRadioGroup::SetItems(const std::vector<std::string>& items, int columns) {
-    solar_radios(Nummer(), Zeilen(items).c_str(), columns);
+void WebRadioGroup::SetFont(const TFont& font) {
+    WebControl<RadioGroupPeer>::SetFont(font);
+    // The caption's line: 1.2 times the font's pixel size, rounded up, as the page sets it.
+    const int px = font.Height() > 0 ? font.Height() : 13;
+    FTitelhoehe = (px * 6 + 4) / 5;
+}
+
+int WebRadioGroup::CaptionHeight() const {
+    return FTitelhoehe;
+}
+
+void WebRadioGroup::SetItems(const std::vector<std::string>& items) {
+    solar_radios(Nummer(), Zeilen(items).c_str());
+}
+
+void WebRadioGroup::SetItemBounds(const std::vector<TRect>& bounds) {
+    std::vector<int> xybh;
+    xybh.reserve(bounds.size() * 4);
+    for (const TRect& r : bounds)
+        xybh.insert(xybh.end(), {r.Left(), r.Top(), r.Width(), r.Height()});
+    solar_radio_plaetze(Nummer(), xybh.data(), static_cast<int>(bounds.size()));
 }
 
 int WebRadioGroup::ItemIndex() const {

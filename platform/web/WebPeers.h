@@ -110,6 +110,7 @@ class WebTrackBar : public WebControl<TrackBarPeer> {
 public:
     WebTrackBar(TTrackBar& control, const ControlPeer& parent);
     void SetRange(int min, int max) override;
+    void SetPageSize(int size) override;
     int Position() const override;
     void SetPosition(int position) override;
     void SetValueText(const std::string& text) override;
@@ -120,11 +121,17 @@ class WebRadioGroup : public WebControl<RadioGroupPeer> {
 public:
     WebRadioGroup(TRadioGroup& control, const ControlPeer& parent);
     void SetCaption(const std::string& caption) override;
-    void SetItems(const std::vector<std::string>& items, int columns) override;
+    void SetFont(const TFont& font) override;
+    int CaptionHeight() const override;
+    void SetItems(const std::vector<std::string>& items) override;
+    void SetItemBounds(const std::vector<TRect>& bounds) override;
     int ItemIndex() const override;
     void SetItemIndex(int index) override;
     void SetItemAccessibleNames(const std::vector<std::string>& names) override;
     void Eingang(Eingabe art, int a, int b, int c) override;
+
+private:
+    int FTitelhoehe = 13; // the page's line height before any font is set
 };
 
 class WebLabeledEdit : public WebControl<LabeledEditPeer> {

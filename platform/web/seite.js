@@ -610,10 +610,11 @@ var LibrarySeite = {
             }
           };
           s.addEventListener('input', melde);
-          // The same steps as the desktop's slider: arrows by one, page keys by two, Home and End to the ends.
+          e.seite = 1;
+          // Arrows by one, page keys by the program's page size, Home and End to the ends.
           s.addEventListener('keydown', function(ev) {
             var v = Number(s.value), min = Number(s.min), max = Number(s.max);
-            var schritte = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2};
+            var schritte = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -e.seite, PageUp: e.seite};
             if (ev.altKey || ev.ctrlKey || ev.metaKey)
               return;
             if (ev.key in schritte) v += schritte[ev.key];
@@ -622,12 +623,15 @@ var LibrarySeite = {
             else return;
             ev.preventDefault();
             s.value = Math.max(min, Math.min(max, v));
-            // A key reports even at either end, as the desktop's slider does.
+            // A key reports even at either end: the program hears every step the user takes.
             melde(true);
           });
         },
         knoten: function() {
           return this.marken ? [this.haupt, this.marken] : [this.haupt];
+        },
+        setzeSeite: function(schritt) {
+          this.seite = schritt;
         },
         setzeBereich: function(min, max) {
           this.haupt.min = min;
@@ -684,47 +688,33 @@ var LibrarySeite = {
         baue: function() {
           Seite.arten.gruppe.baue.call(this);
           this.knoepfe = [];
-          this.spalten = 1;
-          this.titelHoehe = 13;
-        },
-        setzeGrenzen: function(x, y, b, h) {
-          Seite.arten.basis.setzeGrenzen.call(this, x, y, b, h);
-          this.breite = b;
-          this.hoehe = h;
-          this.ordne();
-        },
-        setzeSchrift: function(css, farbe) {
-          Seite.arten.basis.setzeSchrift.call(this, css, farbe);
-          this.titelHoehe = Math.ceil(parseFloat(this.haupt.style.fontSize) * 1.2) || 13;
-          this.ordne();
+          this.plaetze = [];
         },
         fokusziel: function() {
           return (this.knoepfe.find(function(k) { return k.input.checked; }) || this.knoepfe[0] || {}).input;
         },
+        // The items where the program places them; each one's click target, the label with its button, is
+        // at least 24 pixels high: it grows by the same amount above and below, so its centred content
+        // stays where it was.
         ordne: function() {
-          var n = this.knoepfe.length;
-          if (!n)
-            return;
-          var spalten = Math.max(1, this.spalten), zeilen = Math.ceil(n / spalten);
-          var oben = this.titelHoehe + 2;
-          var breite = (this.breite || 0) - 16, hoehe = (this.hoehe || 0) - oben - 4;
-          var sb = Math.floor(breite / spalten), zh = Math.floor(hoehe / zeilen);
-          // Each item's click target, the label with its button, is at least 24 pixels high: it grows by the
-          // same amount above and below, so its centred content stays where it was.
-          var mehr = Math.max(0, Math.ceil((24 - zh) / 2));
+          var n = Math.min(this.knoepfe.length, this.plaetze.length);
           for (var i = 0; i < n; ++i) {
-            var k = this.knoepfe[i].label.style;
-            k.left = (8 + Math.floor(i / zeilen) * sb) + 'px';
-            k.top = (oben + (i % zeilen) * zh - mehr) + 'px';
-            k.width = (sb - 2) + 'px';
-            k.height = (zh + 2 * mehr) + 'px';
+            var p = this.plaetze[i], k = this.knoepfe[i].label.style;
+            var mehr = Math.max(0, Math.ceil((24 - p.h) / 2));
+            k.left = p.x + 'px';
+            k.top = (p.y - mehr) + 'px';
+            k.width = p.b + 'px';
+            k.height = (p.h + 2 * mehr) + 'px';
           }
         },
-        setzeKnoepfe: function(texte, spalten) {
+        setzePlaetze: function(plaetze) {
+          this.plaetze = plaetze;
+          this.ordne();
+        },
+        setzeKnoepfe: function(texte) {
           var e = this;
           e.knoepfe.forEach(function(k) { k.label.remove(); });
           e.knoepfe = [];
-          e.spalten = spalten;
           texte.forEach(function(t, i) {
             var label = document.createElement('label');
             label.className = 'radio';
@@ -1029,6 +1019,10 @@ var LibrarySeite = {
     Seite.an(id, 'setzeBereich', [min, max]);
   },
 
+  solar_schieber_seite: function(id, schritt) {
+    Seite.an(id, 'setzeSeite', [schritt]);
+  },
+
   solar_schieber_setze: function(id, wert) {
     Seite.an(id, 'setzeWert', [wert]);
   },
@@ -1041,8 +1035,17 @@ var LibrarySeite = {
     Seite.an(id, 'setzeWertetext', [UTF8ToString(text)]);
   },
 
-  solar_radios: function(id, texte, spalten) {
-    Seite.an(id, 'setzeKnoepfe', [UTF8ToString(texte).split('\n').filter(function(t) { return t.length; }), spalten]);
+  solar_radios: function(id, texte) {
+    Seite.an(id, 'setzeKnoepfe', [UTF8ToString(texte).split('\n').filter(function(t) { return t.length; })]);
+  },
+
+  solar_radio_plaetze: function(id, xybh, n) {
+    var plaetze = [];
+    for (var i = 0; i < n; ++i) {
+      var a = (xybh >> 2) + 4 * i;
+      plaetze.push({x: HEAP32[a], y: HEAP32[a + 1], b: HEAP32[a + 2], h: HEAP32[a + 3]});
+    }
+    Seite.an(id, 'setzePlaetze', [plaetze]);
   },
 
   solar_radio_namen: function(id, texte) {

@@ -5,6 +5,7 @@
 #include "TForm.h"
 #include "TLabeledEdit.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
 #include "TTrackBar.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,29 @@ TEST(TrackBarTexts, EachPositionSaysItsTextAndPositionsBeyondTheTableTheirNumber
     EXPECT_EQ(bar.ValueText(), "mittel");
     bar.SetPositionTexts({});
     EXPECT_EQ(bar.ValueText(), "4");
+}
+
+TEST(RadioGroupItems, FillColumnsFromTheTopAndShareTheGroupsSpace) {
+    // Without a toolkit the caption's line has no height; the items start 2 pixels down.
+    struct Fall {
+        int items, columns, width, height;
+        std::vector<TRect> bounds;
+    };
+    const Fall faelle[] = {
+        // The window's six levels in two columns: the fourth item heads the second column.
+        {6, 2, 151, 91, {{8, 2, 65, 28}, {8, 30, 65, 28}, {8, 58, 65, 28}, {75, 2, 65, 28}, {75, 30, 65, 28},
+                         {75, 58, 65, 28}}},
+        // An odd count leaves the last column short; one column takes the whole width.
+        {3, 2, 100, 50, {{8, 2, 40, 22}, {8, 24, 40, 22}, {50, 2, 40, 22}}},
+        {2, 1, 100, 50, {{8, 2, 82, 22}, {8, 24, 82, 22}}},
+        {0, 2, 100, 50, {}},
+    };
+    for (const Fall& f : faelle) {
+        TRadioGroup gruppe;
+        gruppe.SetBounds(0, 0, f.width, f.height);
+        gruppe.SetItems(std::vector<std::string>(static_cast<std::size_t>(f.items), "x"), f.columns);
+        EXPECT_EQ(gruppe.ItemBounds(), f.bounds) << f.items << " items in " << f.columns << " columns";
+    }
 }
 
 TEST(PanelDescription, VisibleGraphicControlsAddTheirsInPaintingOrder) {

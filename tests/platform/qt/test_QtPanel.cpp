@@ -10,8 +10,15 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -145,6 +152,47 @@ TEST_F(PanelTest, PanelWidgetFollowsTheCoreAndShowsItsImage) {
 
 // The program's pictures are few-colour images, which Qt scales on a path of their own; the core
 // stretches to the same pixels, enlarging to the window's sizes, shrinking and the odd sizes between.
+TEST(Steuerelemente, RadioItemsStandWhereTheCorePlacesThemBelowTheCaption) {
+    TForm form;
+    TRadioGroup gruppe(&form);
+    gruppe.SetBounds(10, 10, 151, 91);
+    gruppe.SetFont(TFont("MS Sans Serif", 11, true));
+    gruppe.SetCaption("Stufe");
+    gruppe.SetItems({"1", "2", "3", "4", "5", "6"}, 2);
+    const int titel = QFontMetrics(platform::qt::Widget(&gruppe)->font()).height();
+    ASSERT_GT(titel, 0);
+    const std::vector<TRect> plaetze = gruppe.ItemBounds();
+    ASSERT_EQ(plaetze.size(), 6U);
+    EXPECT_EQ(plaetze[0].Top(), titel + 2) << "the first row starts below the caption";
+    for (int i = 0; i < 6; ++i) {
+        const TRect& r = plaetze[static_cast<std::size_t>(i)];
+        EXPECT_EQ(platform::qt::Item(&gruppe, i)->geometry(), QRect(r.Left(), r.Top(), r.Width(), r.Height()))
+            << "item " << i;
+    }
+    // A new size places them anew.
+    gruppe.SetBounds(10, 10, 201, 121);
+    const TRect& r = gruppe.ItemBounds()[3];
+    EXPECT_EQ(r.Left(), 8 + (201 - 16) / 2);
+    EXPECT_EQ(platform::qt::Item(&gruppe, 3)->geometry(), QRect(r.Left(), r.Top(), r.Width(), r.Height()));
+}
+
+TEST(Steuerelemente, TrackBarPageKeysTakeTheCoresStepAndEveryKeyReports) {
+    TForm form;
+    TTrackBar bar(&form);
+    bar.SetBounds(0, 0, 200, 30);
+    bar.SetRange(1, 10);
+    bar.SetPosition(5);
+    bar.SetPageSize(3);
+    std::vector<int> gemeldet;
+    bar.OnChange = [&](void*) { gemeldet.push_back(bar.Position()); };
+    QSlider* s = platform::qt::Widget(&bar);
+    QTest::keyClick(s, Qt::Key_PageUp);
+    QTest::keyClick(s, Qt::Key_PageUp);
+    QTest::keyClick(s, Qt::Key_End);
+    QTest::keyClick(s, Qt::Key_PageDown);
+    EXPECT_EQ(gemeldet, (std::vector<int>{8, 10, 10, 7})) << "End at the end still reports";
+}
+
 TEST(Strecken, CoreScalingGivesQtsPixelsOfFewColourPictures) {
     struct Fall {
         int sw, sh, dw, dh;
