@@ -41,6 +41,9 @@ enum TBorderStyle { bsSizeable, bsSingle };
 namespace platform {
 
 // Common to every windowed control.
+// How long the user must pause, in milliseconds, before an announcement is said (ControlPeer::Announce).
+inline constexpr int AnsagePause = 400;
+
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;

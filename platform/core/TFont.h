@@ -6,6 +6,7 @@
 #include "Farben.h"
 
 #include <string>
+#include <vector>
 
 // fqNonAntialiased asks for glyphs without grey edge pixels.
 enum TFontQuality { fqDefault, fqNonAntialiased };
@@ -41,3 +42,17 @@ private:
     TColor FColor = clBlack;
     TFontQuality FQuality = fqDefault;
 };
+
+// The installed fonts that stand in for a family the layout names but Linux and the browsers lack: metric
+// compatible ones first, so that texts keep their widths, then common look-alikes, then the generic family
+// ("sans-serif" or "serif"). Every backend asks here, so all of them show the same fonts.
+struct TSchriftersatz {
+    std::string Name;                  // as the layout names it
+    std::vector<std::string> Familien; // best first
+    std::string Gattung;               // the generic family that ends the list
+};
+
+const std::vector<TSchriftersatz>& Schriftersaetze();
+// The stand-ins for a family; the backend's default family (an empty name) is "MS Sans Serif". Null for
+// a family that has none.
+const TSchriftersatz* ErsatzFuer(const std::string& name);

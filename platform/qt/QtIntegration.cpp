@@ -110,10 +110,13 @@ void Installiere() {
     static QtIntegration integration;
     InstalliereZugangsfabrik();
     InstalliereZugangsfilter();
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    for (const TSchriftersatz& e : Schriftersaetze()) {
+        QStringList familien;
+        for (const std::string& f : e.Familien)
+            if (f != e.Name)
+                familien << QString::fromStdString(f);
+        QFont::insertSubstitutions(QString::fromStdString(e.Name), familien);
+    }
     Install(&integration);
 }
 

@@ -51,9 +51,6 @@ protected:
     QPointer<QWidget> FWidget;
 
 private:
-    // How long the user must pause before an announcement is said.
-    static constexpr int AnsagePause = 400; // ms
-
     void SageJetzt();
 
     std::unique_ptr<QObject> FKontext = std::make_unique<QObject>();

@@ -19,12 +19,13 @@ namespace platform::web {
 
 std::string CssSchrift(const TFont& font) {
     std::string familie;
-    if (font.Name().empty() || font.Name() == "MS Sans Serif")
-        familie = "\"Liberation Sans\", Arimo, Arial, Helvetica, sans-serif";
-    else if (font.Name() == "Times New Roman")
-        familie = "\"Liberation Serif\", Tinos, \"Times New Roman\", Times, serif";
-    else
+    if (const TSchriftersatz* e = ErsatzFuer(font.Name())) {
+        for (const std::string& f : e->Familien)
+            familie += "\"" + f + "\", ";
+        familie += e->Gattung;
+    } else {
         familie = "\"" + font.Name() + "\", sans-serif";
+    }
     std::string css;
     if (font.Italic())
         css += "italic ";

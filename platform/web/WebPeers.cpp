@@ -196,8 +196,9 @@ template <class S> void WebPanelArt<S>::Zeige(const TRect& area) {
 
 namespace {
 
+// The page sends the core's own numbers (Maus.h, written into seite.js by the build).
 TMouseButton Knopf(int b) {
-    return b == 1 ? mbRight : b == 2 ? mbMiddle : mbLeft;
+    return b == mbRight || b == mbMiddle ? static_cast<TMouseButton>(b) : mbLeft;
 }
 
 } // namespace

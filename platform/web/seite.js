@@ -252,7 +252,7 @@ var LibrarySeite = {
         var satz = document.createElement('p');
         satz.textContent = t;
         region.replaceChildren(satz);
-      }, 400);
+      }, Seite.ANSAGE_PAUSE);
     },
     istTextfeld: function(el) {
       return el && el.tagName === 'INPUT' && el.type === 'text';
@@ -411,8 +411,9 @@ var LibrarySeite = {
               var je = e.breite / r.width;
               var x = Math.floor((ev.clientX - r.left) * je);
               var y = Math.floor((ev.clientY - r.top) * je);
-              var knopf = ev.button === 2 ? 1 : ev.button === 1 ? 2 : 0;
-              var tasten = (ev.shiftKey ? 1 : 0) | (ev.altKey ? 2 : 0) | (ev.ctrlKey ? 4 : 0);
+              var knopf = ev.button === 2 ? Seite.MB_RIGHT : ev.button === 1 ? Seite.MB_MIDDLE : Seite.MB_LEFT;
+              var tasten = (ev.shiftKey ? Seite.SS_SHIFT : 0) | (ev.altKey ? Seite.SS_ALT : 0) |
+                           (ev.ctrlKey ? Seite.SS_CTRL : 0);
               Seite.melde(e.id, art, x, y, art === Seite.MAUS_ZUG ? tasten : knopf);
             };
           };
