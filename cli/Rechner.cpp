@@ -12,12 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace solar {
 
@@ -82,12 +78,6 @@ schreiben lassen.
 
 constexpr int Stellungen = static_cast<int>(RLastTabelle.size());
 constexpr int GroessterMassstab = 8;
-
-// A --load, --loads or --loads-from as given.
-struct Lastquelle {
-    std::string option;
-    std::string wert; // the typed text, or the file ("-": standard input)
-};
 
 struct Optionen {
     std::vector<int> stufen{0}; // indices 0 to 5, in the order given
@@ -351,7 +341,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             doppelt = stufe.has_value();
             stufe = wert;
         } else if (name == "--load" || name == "--loads" || name == "--loads-from") {
-            o.lasten.push_back({name, *wert});
+            o.lasten.push_back({name == "--load" ? Lastart::Text : Lastart::Liste, name, *wert});
         } else if (name == "--sweep") {
             doppelt = schieber.has_value();
             schieber = wert;
@@ -400,7 +390,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
         falsch("--table, --sweep, --load, --loads oder --png angeben (siehe --help)");
     // Standard input ends after the first reading.
     if (std::count_if(o.lasten.begin(), o.lasten.end(),
-                      [](const Lastquelle& q) { return q.option != "--load" && q.wert == "-"; }) > 1)
+                      [](const Lastquelle& q) { return q.art == Lastart::Liste && q.wert == "-"; }) > 1)
         falsch("die Standardeingabe lässt sich nur einmal lesen: \"-\" ist doppelt angegeben");
     if (massstab) {
         const std::string& m = *massstab;
@@ -562,11 +552,6 @@ private:
     bool rueckfall_ = false;
 };
 
-// Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#".
-bool ZaehltNicht(std::string_view zeile) {
-    return zeile.starts_with('#') || zeile.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // Flushes the output; a failed write is reported with its reason where the output knows it.
 bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
     aus.flush();
@@ -577,12 +562,6 @@ bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
         meldung += std::string(": ") + std::strerror(kanal->Fehlernummer());
     Melde(fehler, meldung);
     return false;
-}
-
-// The reason a stream could not be read, where it knows one.
-int Lesefehler(const std::istream& ein) {
-    const auto* kanal = dynamic_cast<const Kanal*>(ein.rdbuf());
-    return kanal ? kanal->Fehlernummer() : 0;
 }
 
 // Typed texts one after the other in one buffer, for reading them again.
@@ -603,92 +582,6 @@ public:
 private:
     std::string texte_;
     std::vector<std::size_t> enden_;
-};
-
-// A --load text, or a file or standard input read line by line as the rows are computed.
-class Lastdatei {
-public:
-    Lastdatei(const Lastquelle& quelle, std::istream& ein) : quelle_(quelle) {
-        if (quelle.option == "--load")
-            return;
-        if (quelle.wert == "-") {
-            strom_ = &ein;
-            return;
-        }
-        fd_ = ::open(quelle.wert.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
-            oeffnen_ = errno;
-            return;
-        }
-        // A folder opens; reading it fails with its own reason.
-        kanal_ = std::make_unique<Lesekanal>(fd_);
-        datei_ = std::make_unique<std::istream>(kanal_.get());
-        strom_ = datei_.get();
-    }
-    Lastdatei(const Lastdatei&) = delete;
-    Lastdatei& operator=(const Lastdatei&) = delete;
-    ~Lastdatei() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    // Opens and reads the first block; 0, or why that failed.
-    int Bereit() {
-        if (oeffnen_ != 0 || strom_ == nullptr)
-            return oeffnen_;
-        strom_->peek();
-        return Fehlernummer();
-    }
-
-    // How a message names it.
-    std::string Name() const {
-        return quelle_.wert == "-" ? std::string("die Standardeingabe")
-                                   : "die Datei \"" + quelle_.wert + "\"";
-    }
-
-    // The next load and where it stands, for a message; false at the end. wartet is called before a read
-    // that may wait for the writer of a pipe, so that what is computed so far can go out first.
-    bool Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet) {
-        if (strom_ == nullptr) {
-            if (gelesen_)
-                return false;
-            gelesen_ = true;
-            text = quelle_.wert;
-            herkunft = "--load ";
-            return true;
-        }
-        for (;;) {
-            if (strom_->rdbuf()->in_avail() <= 0)
-                wartet();
-            if (!std::getline(*strom_, text))
-                return false;
-            // Standard input is named as "-" in the messages, like a file. Skipped lines keep their
-            // numbers, so that a message names the line an editor shows.
-            ++nummer_;
-            // A byte order mark and CRs before the line ends come from Windows editors.
-            if (nummer_ == 1 && text.starts_with("\xEF\xBB\xBF"))
-                text.erase(0, 3);
-            if (text.ends_with('\r'))
-                text.pop_back();
-            if (!ZaehltNicht(text)) {
-                herkunft = quelle_.wert + ":" + std::to_string(nummer_) + ": ";
-                return true;
-            }
-        }
-    }
-
-    // Why reading failed; 0 while it has not.
-    int Fehlernummer() const { return strom_ != nullptr ? Lesefehler(*strom_) : 0; }
-
-private:
-    const Lastquelle& quelle_;
-    int oeffnen_ = 0;
-    int fd_ = -1;
-    std::unique_ptr<Lesekanal> kanal_;
-    std::unique_ptr<std::istream> datei_;
-    std::istream* strom_ = nullptr;
-    bool gelesen_ = false;
-    std::size_t nummer_ = 0;
 };
 
 } // namespace
