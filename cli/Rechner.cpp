@@ -2,16 +2,13 @@
 #include "Rechner.h"
 
 #include "Arbeitspunkt.h"
-#include "Dezimal.h"
 #include "Kanal.h"
 #include "Lasttabelle.h"
-#include "Utf8.h"
-#include "Zahlanzeige.h"
 #include "Zahleingabe.h"
+#include "Zeilen.h"
 #include "Zelle.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 
@@ -94,151 +91,12 @@ struct Optionen {
     bool version = false;
 };
 
-// One output row.
-struct Zeile {
-    int stufe = 0;                     // index of the illumination level
-    int position = 0;                  // track bar position; 0 for a typed load
-    std::string getippt;               // the typed text
-    std::optional<Arbeitspunkt> punkt; // absent for an unreadable text
-    Feldtexte texte;
-    bool mpp = false;
-};
-
-// The regime's name in the CSV, for spreadsheets, and in the table, for the reader.
-struct Bereichsname {
-    const char* csv;
-    const char* text;
-};
-
-Bereichsname NameDesBereichs(const Zeile& z) {
-    if (!z.punkt)
-        return {"unreadable", "unlesbar"};
-    switch (z.punkt->Bereich) {
-    case Lastbereich::Stromsuche:
-        return {"current", "Stromsuche"};
-    case Lastbereich::Spannungssuche:
-        return {"voltage", "Spannungssuche"};
-    case Lastbereich::Leerlauf:
-        return {"open", "Leerlauf"};
-    case Lastbereich::Kurzschluss:
-        return {"short", "Kurzschluss"};
-    case Lastbereich::Negativ:
-        break;
-    }
-    return {"negative", "negativ"};
-}
-
-bool HatSuche(const Zeile& z) {
-    return z.punkt && z.punkt->Bereich != Lastbereich::Negativ;
-}
-
-// The shortest digits that read back to x, with the chosen decimal separator.
-std::string Zahl(double x, std::string_view trenner) {
-    std::string text = dezimal::KuerzesterText(x);
-    if (const std::size_t punkt = text.find('.'); punkt != std::string::npos)
-        text.replace(punkt, 1, trenner);
-    return text;
-}
-
-// Display width of UTF-8 text: one column per code point.
-std::size_t Breite(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Text from outside as it may be shown: well-formed UTF-8, every control character (C0 and DEL) as \xHH,
-// so that nothing typed can move a terminal's cursor or end a CSV row. A backslash is doubled, so that a
-// typed "\x1b" and the escape character read differently.
-std::string Lesbar(std::string_view text) {
-    std::string aus;
-    for (const char c : GueltigesUtf8(text)) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            constexpr std::string_view hex = "0123456789abcdef";
-            aus += "\\x";
-            aus += hex[b >> 4];
-            aus += hex[b & 0xF];
-        } else {
-            if (c == '\\')
-                aus += '\\';
-            aus += c;
-        }
-    }
-    return aus;
-}
-
 void Melde(std::ostream& fehler, std::string_view meldung) {
     fehler << "solarzelle-cli: " << Lesbar(meldung) << '\n';
 }
 
 bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
-}
-
-// A sign, digits with at most one decimal mark ("," or ".") and an optional exponent: what spreadsheets
-// take as a number, whichever decimal mark they use.
-bool IstZahl(std::string_view text) {
-    std::size_t i = 0;
-    const auto ziffern = [&] {
-        const std::size_t anfang = i;
-        while (i < text.size() && IstZiffer(text[i]))
-            ++i;
-        return i - anfang;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t mantisse = ziffern();
-    if (i < text.size() && (text[i] == ',' || text[i] == '.')) {
-        ++i;
-        mantisse += ziffern();
-    }
-    if (mantisse == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (ziffern() == 0)
-            return false;
-    }
-    return i == text.size();
-}
-
-// What a spreadsheet would run as a formula: "=", "@", a tab or a CR first (some programs drop the last
-// two and look at what follows), or "+" or "-" first unless the whole text is a number: "-2,5" is one,
-// "-2+3" a formula.
-bool WaereFormel(std::string_view text) {
-    if (text.empty())
-        return false;
-    switch (text[0]) {
-    case '=':
-    case '@':
-    case '\t':
-    case '\r':
-        return true;
-    case '+':
-    case '-':
-        return !IstZahl(text);
-    default:
-        return false;
-    }
-}
-
-// A CSV field: shown as Lesbar shows it, a formula kept as text by a leading "'" (the usual defence of
-// CSV files), and quoted where RFC 4180 needs it. The escapes leave no line break to quote.
-std::string Feld(std::string_view roh) {
-    std::string text = Lesbar(roh);
-    if (WaereFormel(roh))
-        text.insert(0, 1, '\'');
-    if (text.find_first_of(";\"") == std::string::npos)
-        return text;
-    std::string aus = "\"";
-    for (char c : text) {
-        if (c == '"')
-            aus += '"';
-        aus += c;
-    }
-    return aus + '"';
 }
 
 // "VON-BIS", both 1 to 30.
@@ -426,131 +284,6 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     }
     return o;
 }
-
-constexpr const char* CsvKopf =
-    "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
-
-void SchreibeCsvZeile(std::ostream& aus, const Zeile& z, std::string_view trenner) {
-    aus << z.stufe + 1 << ';';
-    if (z.position > 0)
-        aus << z.position;
-    aus << ';' << NameDesBereichs(z).csv << ';';
-    if (z.punkt) {
-        const Arbeitspunkt& a = *z.punkt;
-        aus << Zahl(a.R, trenner) << ';';
-        // A negative load has no operating point: only the load itself is a number.
-        if (HatSuche(z))
-            aus << Zahl(a.U, trenner) << ';' << Zahl(a.I, trenner) << ';' << Zahl(a.P, trenner) << ';';
-        else
-            aus << ";;;";
-    } else {
-        aus << ";;;;";
-    }
-    aus << Feld(z.texte.R) << ';' << Feld(z.texte.U) << ';' << Feld(z.texte.I) << ';' << Feld(z.texte.P)
-        << ';';
-    if (z.position > 0)
-        aus << (z.mpp ? '1' : '0');
-    aus << ';';
-    if (HatSuche(z))
-        aus << (z.punkt->Rueckfall ? '1' : '0');
-    aus << ';';
-    if (z.position == 0)
-        aus << Feld(z.getippt);
-    aus << '\n';
-}
-
-// One level's table. The columns are as wide as their widest cell, so nothing can be written before the
-// level's last row; the rows wait as bare cells in blocks, a few dozen bytes each, not as row objects.
-class Tabelle {
-public:
-    void Neu(const Zeile& z) {
-        const bool rueckfall = HatSuche(z) && z.punkt->Rueckfall;
-        // At a short circuit the R field keeps the typed text, blanks and tabs included.
-        const std::string R = Lesbar(z.texte.R);
-        const std::string position = z.position > 0 ? std::to_string(z.position) : "";
-        const std::string_view bereich = NameDesBereichs(z).text;
-        const std::string_view mpp = z.mpp ? "MPP" : "";
-        const std::string_view hinweis = rueckfall ? "exakte Nullstelle" : "";
-        std::array<std::string_view, Spalten> zellen{position,  bereich,   R,   z.texte.U,
-                                                     z.texte.I, z.texte.P, mpp, hinweis};
-        // The window's fields stand U, I, P, R from top to bottom; so a negative load's sentence reads in
-        // order.
-        if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
-            zellen = {position, bereich, z.texte.U, z.texte.I, z.texte.P, R, mpp, hinweis};
-        rueckfall_ = rueckfall_ || rueckfall;
-        std::size_t laenge = 0;
-        for (std::size_t s = 0; s < Spalten; ++s) {
-            breiten_[s] = std::max(breiten_[s], Breite(zellen[s]));
-            laenge += zellen[s].size() + 1;
-        }
-        if (bloecke_.empty() || bloecke_.back().size() + laenge > Blockgroesse) {
-            bloecke_.emplace_back();
-            bloecke_.back().reserve(std::max(Blockgroesse, laenge));
-        }
-        // Cells end with NUL, which Lesbar never leaves in a text.
-        for (const std::string_view zelle : zellen)
-            bloecke_.back().append(zelle).push_back('\0');
-    }
-
-    void Schreibe(std::ostream& aus, int stufe, std::string_view trenner) const {
-        const Zellzustand zelle = ZustandDerStufe(stufe);
-        aus << "Beleuchtungsstärke " << stufe + 1 << ": UL " << AllgemeinesFormat(zelle.UL, trenner)
-            << " V, Ik " << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP "
-            << AllgemeinesFormat(zelle.PMpp, trenner) << " W\n";
-        // The note column only where a row has a note.
-        const std::size_t spalten = rueckfall_ ? Spalten : Spalten - 1;
-        std::array<std::size_t, Spalten> breiten = breiten_;
-        for (std::size_t s = 0; s < Spalten; ++s)
-            breiten[s] = std::max(breiten[s], Breite(Kopf(s)));
-        std::array<std::string_view, Spalten> zellen{};
-        for (std::size_t s = 0; s < Spalten; ++s)
-            zellen[s] = Kopf(s);
-        SchreibeZeile(aus, zellen, breiten, spalten);
-        for (const std::string& block : bloecke_) {
-            for (std::size_t i = 0; i < block.size();) {
-                for (std::size_t s = 0; s < Spalten; ++s) {
-                    const std::size_t ende = block.find('\0', i);
-                    zellen[s] = std::string_view(block).substr(i, ende - i);
-                    i = ende + 1;
-                }
-                SchreibeZeile(aus, zellen, breiten, spalten);
-            }
-        }
-        if (rueckfall_)
-            aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; "
-                   "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
-    }
-
-private:
-    static constexpr std::size_t Spalten = 8;
-    static constexpr std::size_t Blockgroesse = std::size_t{1} << 20;
-
-    static std::string_view Kopf(std::size_t spalte) {
-        constexpr std::array<std::string_view, Spalten> kopf{"Position", "Bereich", "R/Ohm", "U/V",
-                                                             "I/A",      "P/W",     "MPP",   "Hinweis"};
-        return kopf[spalte];
-    }
-
-    static void SchreibeZeile(std::ostream& aus, const std::array<std::string_view, Spalten>& zellen,
-                              const std::array<std::size_t, Spalten>& breiten, std::size_t spalten) {
-        std::string text;
-        for (std::size_t s = 0; s < spalten; ++s) {
-            // The position is right-aligned, every other column left-aligned.
-            const std::string fuellung(breiten[s] - Breite(zellen[s]), ' ');
-            if (s == 0)
-                text.append(fuellung).append(zellen[s]);
-            else
-                text.append(zellen[s]).append(fuellung);
-            text += "  ";
-        }
-        text.erase(text.find_last_not_of(' ') + 1);
-        aus << text << '\n';
-    }
-
-    std::vector<std::string> bloecke_;
-    std::array<std::size_t, Spalten> breiten_{};
-    bool rueckfall_ = false;
-};
 
 // Flushes the output; a failed write is reported with its reason where the output knows it.
 bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
