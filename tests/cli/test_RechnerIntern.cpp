@@ -2,6 +2,7 @@
 // The calculator's entry point in this process: arguments, standard input and both output streams.
 
 #include "Ausgabe.h"
+#include "FalscheAufrufe.h"
 #include "Kanal.h"
 #include "Rechner.h"
 
@@ -481,35 +482,18 @@ TEST(RechnerIntern, HilfeGewinntUndWerteFehlen) {
         EXPECT_EQ(e.fehler, "");
         EXPECT_TRUE(e.aus.starts_with("Aufruf: solarzelle-cli")) << a[0];
     }
-    struct Fall {
-        std::vector<std::string> argumente;
-        std::string meldung;
-    };
-    const Fall faelle[] = {
-        {{"--load", "--csv"}, "--load braucht einen Wert"},
-        {{"--table", "--level", "--csv"}, "--level braucht einen Wert"},
-        {{"--loads", "--table"}, "--loads braucht einen Wert"},
-        {{"--sweep", "--csv"}, "--sweep braucht einen Wert"},
-        {{"--table", "--decimal-separator"}, "--decimal-separator braucht einen Wert"},
-        {{"--sweep", "0-3"}, "\"0-3\""},
-        {{"--sweep", "1-31"}, "\"1-31\""},
-        {{"--sweep", "5"}, "\"5\""},
-        {{"--sweep", "05-7"}, "\"05-7\""},
-        {{"--sweep", "1-2-3"}, "\"1-2-3\""},
-        {{"--sweep", "1-2", "--sweep", "2-3"}, "doppelt"},
-        {{"--table", "--sweep", "1-2"}, "--sweep"},
-        {{"--table", "--loads", "a"}, "--table und --loads"},
-        {{"--loads", "-", "--load", "1", "--loads-from", "-"}, "Standardeingabe lässt sich nur einmal lesen"},
-    };
-    for (const Fall& f : faelle) {
-        const Ergebnis e = Rechne(f.argumente);
-        EXPECT_EQ(e.status, 2) << f.meldung;
-        EXPECT_EQ(e.aus, "");
-        EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
-    }
     // A negative load is a value, not an option.
     EXPECT_EQ(Rechne({"--load", "-1"}).status, 0);
 }
+
+class FalscheArgumente : public testing::TestWithParam<aufrufe::FalscherAufruf> {};
+
+TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
+    const Ergebnis e = Rechne(GetParam().argumente);
+    aufrufe::PruefeAbgewiesen(GetParam(), e.status, e.aus, e.fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(RechnerIntern, FalscheArgumente, testing::ValuesIn(aufrufe::FalscheAufrufe));
 
 TEST(RechnerIntern, BildoptionenNurMitMaler) {
     const Ergebnis ohne = Rechne({"--sweep", "30-18", "--png", "bild.png"});
