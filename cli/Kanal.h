@@ -2,8 +2,13 @@
 #pragma once
 // Standard input and output of the calculator as stream buffers on the process's file descriptors. The C
 // library's streams only say that a read or write failed; these keep the system's reason for the message.
+// Beside them the sources of typed loads, which read files and standard input through them.
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -44,6 +49,49 @@ protected:
 
 private:
     bool Leere();
+};
+
+// Where typed loads come from: one typed text, or a list of them, a line each, in a file or on standard
+// input.
+enum class Lastart { Text, Liste };
+
+// A --load, --loads or --loads-from as given.
+struct Lastquelle {
+    Lastart art = Lastart::Text;
+    std::string option; // as given, for the messages
+    std::string wert;   // the typed text, or the file ("-": standard input)
+};
+
+// A --load text, or a file or standard input read line by line as the rows are computed.
+class Lastdatei {
+public:
+    Lastdatei(const Lastquelle& quelle, std::istream& ein);
+    Lastdatei(const Lastdatei&) = delete;
+    Lastdatei& operator=(const Lastdatei&) = delete;
+    ~Lastdatei();
+
+    // Opens and reads the first block; 0, or why that failed.
+    int Bereit();
+
+    // How a message names it.
+    std::string Name() const;
+
+    // The next load and where it stands, for a message; false at the end. wartet is called before a read
+    // that may wait for the writer of a pipe, so that what is computed so far can go out first.
+    bool Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet);
+
+    // Why reading failed; 0 while it has not.
+    int Fehlernummer() const;
+
+private:
+    const Lastquelle& quelle_;
+    int oeffnen_ = 0;
+    int fd_ = -1;
+    std::unique_ptr<Lesekanal> kanal_;
+    std::unique_ptr<std::istream> datei_;
+    std::istream* strom_ = nullptr;
+    bool gelesen_ = false;
+    std::size_t nummer_ = 0;
 };
 
 } // namespace solar

@@ -2,580 +2,28 @@
 #include "Rechner.h"
 
 #include "Arbeitspunkt.h"
-#include "Dezimal.h"
 #include "Feldtexte.h"
 #include "Kanal.h"
 #include "Lasttabelle.h"
-#include "Utf8.h"
-#include "Zahlanzeige.h"
+#include "Optionen.h"
+#include "Tabellentexte.h"
 #include "Zahleingabe.h"
+#include "Zeilen.h"
 #include "Zelle.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace solar {
 
-using text::AllgemeinesFormat;
-using text::Feldtexte;
-using text::GueltigesUtf8;
-using text::LeseZahl;
-namespace dezimal = numerik::dezimal;
-
 namespace {
-
-constexpr const char* HilfeKopf =
-    R"(Aufruf: solarzelle-cli [--level N[,N...] | --level all]
-                      (--table | [--sweep VON-BIS] [--load TEXT | --loads DATEI]...)
-                      [--csv] [--decimal-separator C])";
-
-constexpr const char* HilfeBildAufruf =
-    R"(
-                      [--png DATEI [--figure kennlinie [--load-lines]] [--scale N]])";
-
-constexpr const char* HilfeText = R"(
-
-Arbeitspunkte einer Solarzelle am Lastwiderstand, wie sie das Fenster "Kennlinien einer Solarzelle" zeigt.
-
-  --level N                Beleuchtungsstärke 1 bis 6 (Vorgabe: 1); mehrere durch Kommas getrennt
-                           (etwa 1,3,6) oder "all" für alle sechs: jede mit all ihren Zeilen, in
-                           der angegebenen Reihenfolge
-  --table                  die 30 Stellungen des Schiebers
-  --sweep VON-BIS          der Schieber von Stellung VON bis BIS (1 bis 30), eine Zeile je Stellung
-  --load TEXT              ein eingetippter Lastwiderstand in Ohm
-  --loads DATEI            je Zeile der DATEI ein eingetippter Lastwiderstand ("-": die
-                           Standardeingabe); leere Zeilen und Zeilen mit "#" am Anfang
-                           zählen nicht; --load und --loads beliebig oft und gemischt, die
-                           Zeilen in der Reihenfolge der Optionen, nach denen von --sweep
-  --loads-from DATEI       dasselbe wie --loads
-  --csv                    CSV statt einer ausgerichteten Tabelle: Felder durch ";" getrennt, Zahlen
-                           mit dem Dezimaltrennzeichen, UTF-8, eine Kopfzeile; Spalten
-                           level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input
-  --decimal-separator C    Dezimaltrennzeichen, "," oder "." (Vorgabe: das der Spracheinstellung
-                           aus LC_ALL, LC_NUMERIC oder LANG)
-)";
-
-constexpr const char* HilfeBild =
-    R"(  --png DATEI              das Diagramm, wie es das Fenster nach --sweep und den Lasten zeigt, als PNG
-                           (nur mit einer Beleuchtungsstärke)
-  --figure ART             was das Bild zeigt: "fenster" (Vorgabe) das Diagramm des Fensters,
-                           "kennlinie" für Arbeitsblätter die Kennlinie der Beleuchtungsstärke mit
-                           den Arbeitspunkten von --sweep und den Lasten
-  --load-lines             zur Kennlinie die Widerstandsgerade durch jeden Arbeitspunkt
-  --scale N                das Bild N-fach so groß (1 bis 8; Vorgabe: 1): das Fenster ohne Glättung
-                           vergrößert, die Kennlinie mit N Pixel breiten Linien; das Bild druckt
-                           in der Größe des Fensters (N mal 96 dpi)
-)";
-
-constexpr const char* HilfeOhneBild =
-    R"(  Bilder (--png, --figure, --load-lines, --scale) gibt es in diesem Bau nicht: er ist ohne Qt gebaut.
-)";
-
-constexpr const char* HilfeFuss = R"(  --help, -h               diese Hilfe
-  --version                die Versionsnummer
-
---help (oder -h) und --version gehen jedem Fehler in den übrigen Argumenten vor; mit beiden gilt --help.
-
-Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarer DATEI, einem unlesbaren TEXT
-(die übrigen Zeilen werden trotzdem ausgegeben), einer Ausgabe oder einem Bild, die sich nicht
-schreiben lassen.
-)";
-
-constexpr int Stellungen = static_cast<int>(RLastTabelle.size());
-constexpr int GroessterMassstab = 8;
-
-// A --load, --loads or --loads-from as given.
-struct Lastquelle {
-    std::string option;
-    std::string wert; // the typed text, or the file ("-": standard input)
-};
-
-struct Optionen {
-    std::vector<int> stufen{0}; // indices 0 to 5, in the order given
-    bool tabelle = false;
-    std::optional<std::pair<int, int>> schieber;
-    std::vector<Lastquelle> lasten; // in the order given
-    bool csv = false;
-    std::string trenner;
-    std::optional<std::string> png;
-    Bildart art = Bildart::Fenster;
-    bool lastgeraden = false;
-    int massstab = 1;
-    bool hilfe = false;
-    bool version = false;
-};
 
 text::Punktwerte Feldwerte(const Arbeitspunkt& a) {
     return {a.R, a.U, a.I, a.P, a.Bereich == Lastbereich::Leerlauf};
 }
 
-// One output row.
-struct Zeile {
-    int stufe = 0;                     // index of the illumination level
-    int position = 0;                  // track bar position; 0 for a typed load
-    std::string getippt;               // the typed text
-    std::optional<Arbeitspunkt> punkt; // absent for an unreadable text
-    Feldtexte texte;
-    bool mpp = false;
-};
-
-// The regime's name in the CSV, for spreadsheets, and in the table, for the reader.
-struct Bereichsname {
-    const char* csv;
-    const char* text;
-};
-
-Bereichsname NameDesBereichs(const Zeile& z) {
-    if (!z.punkt)
-        return {"unreadable", "unlesbar"};
-    switch (z.punkt->Bereich) {
-    case Lastbereich::Stromsuche:
-        return {"current", "Stromsuche"};
-    case Lastbereich::Spannungssuche:
-        return {"voltage", "Spannungssuche"};
-    case Lastbereich::Leerlauf:
-        return {"open", "Leerlauf"};
-    case Lastbereich::Kurzschluss:
-        return {"short", "Kurzschluss"};
-    case Lastbereich::Negativ:
-        break;
-    }
-    return {"negative", "negativ"};
-}
-
-bool HatSuche(const Zeile& z) {
-    return z.punkt && z.punkt->Bereich != Lastbereich::Negativ;
-}
-
-// The shortest digits that read back to x, with the chosen decimal separator.
-std::string Zahl(double x, std::string_view trenner) {
-    std::string text = dezimal::KuerzesterText(x);
-    if (const std::size_t punkt = text.find('.'); punkt != std::string::npos)
-        text.replace(punkt, 1, trenner);
-    return text;
-}
-
-// Display width of UTF-8 text: one column per code point.
-std::size_t Breite(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Text from outside as it may be shown: well-formed UTF-8, every control character (C0 and DEL) as \xHH,
-// so that nothing typed can move a terminal's cursor or end a CSV row. A backslash is doubled, so that a
-// typed "\x1b" and the escape character read differently.
-std::string Lesbar(std::string_view text) {
-    std::string aus;
-    for (const char c : GueltigesUtf8(text)) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            constexpr std::string_view hex = "0123456789abcdef";
-            aus += "\\x";
-            aus += hex[b >> 4];
-            aus += hex[b & 0xF];
-        } else {
-            if (c == '\\')
-                aus += '\\';
-            aus += c;
-        }
-    }
-    return aus;
-}
-
 void Melde(std::ostream& fehler, std::string_view meldung) {
-    fehler << "solarzelle-cli: " << Lesbar(meldung) << '\n';
-}
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A sign, digits with at most one decimal mark ("," or ".") and an optional exponent: what spreadsheets
-// take as a number, whichever decimal mark they use.
-bool IstZahl(std::string_view text) {
-    std::size_t i = 0;
-    const auto ziffern = [&] {
-        const std::size_t anfang = i;
-        while (i < text.size() && IstZiffer(text[i]))
-            ++i;
-        return i - anfang;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t mantisse = ziffern();
-    if (i < text.size() && (text[i] == ',' || text[i] == '.')) {
-        ++i;
-        mantisse += ziffern();
-    }
-    if (mantisse == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (ziffern() == 0)
-            return false;
-    }
-    return i == text.size();
-}
-
-// What a spreadsheet would run as a formula: "=", "@", a tab or a CR first (some programs drop the last
-// two and look at what follows), or "+" or "-" first unless the whole text is a number: "-2,5" is one,
-// "-2+3" a formula.
-bool WaereFormel(std::string_view text) {
-    if (text.empty())
-        return false;
-    switch (text[0]) {
-    case '=':
-    case '@':
-    case '\t':
-    case '\r':
-        return true;
-    case '+':
-    case '-':
-        return !IstZahl(text);
-    default:
-        return false;
-    }
-}
-
-// A CSV field: shown as Lesbar shows it, a formula kept as text by a leading "'" (the usual defence of
-// CSV files), and quoted where RFC 4180 needs it. The escapes leave no line break to quote.
-std::string Feld(std::string_view roh) {
-    std::string text = Lesbar(roh);
-    if (WaereFormel(roh))
-        text.insert(0, 1, '\'');
-    if (text.find_first_of(";\"") == std::string::npos)
-        return text;
-    std::string aus = "\"";
-    for (char c : text) {
-        if (c == '"')
-            aus += '"';
-        aus += c;
-    }
-    return aus + '"';
-}
-
-// "VON-BIS", both 1 to 30.
-std::optional<std::pair<int, int>> LeseSchieber(std::string_view text) {
-    const auto stellung = [](std::string_view t) -> std::optional<int> {
-        if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), IstZiffer) || t[0] == '0')
-            return std::nullopt;
-        const int p = std::stoi(std::string(t));
-        if (p < 1 || p > Stellungen)
-            return std::nullopt;
-        return p;
-    };
-    const std::size_t strich = text.find('-');
-    if (strich == std::string_view::npos)
-        return std::nullopt;
-    const std::optional<int> von = stellung(text.substr(0, strich));
-    const std::optional<int> bis = stellung(text.substr(strich + 1));
-    if (!von || !bis)
-        return std::nullopt;
-    return std::pair{*von, *bis};
-}
-
-// "all", or levels 1 to 6 separated by commas; an empty result after writing the first bad item to
-// `meldung`.
-std::vector<int> LeseStufen(std::string_view text, std::string& meldung) {
-    if (text == "all")
-        return {0, 1, 2, 3, 4, 5};
-    std::vector<int> stufen;
-    for (std::size_t anfang = 0;;) {
-        const std::size_t komma = text.find(',', anfang);
-        const std::string_view teil =
-            text.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang);
-        if (teil.size() != 1 || teil[0] < '1' || teil[0] > '6') {
-            meldung = "unbekannte Beleuchtungsstärke \"" + std::string(teil) + "\" (1 bis 6 oder all)";
-            return {};
-        }
-        const int stufe = teil[0] - '1';
-        // The same level twice would repeat its rows; more likely a typing slip.
-        if (std::find(stufen.begin(), stufen.end(), stufe) != stufen.end()) {
-            meldung = "Beleuchtungsstärke \"" + std::string(teil) + "\" ist in --level doppelt";
-            return {};
-        }
-        stufen.push_back(stufe);
-        if (komma == std::string_view::npos)
-            return stufen;
-        anfang = komma + 1;
-    }
-}
-
-// Reads the arguments. --help and --version win over every mistake; otherwise the first mistake is
-// written and nothing is returned.
-std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente, std::ostream& fehler,
-                                      std::string_view standardTrenner, bool mitBild) {
-    Optionen o;
-    std::optional<std::string> stufe;
-    std::optional<std::string> trenner;
-    std::optional<std::string> schieber;
-    std::optional<std::string> massstab;
-    std::optional<std::string> art;
-    std::string erster; // the first mistake
-    const auto falsch = [&](const std::string& meldung) {
-        if (erster.empty())
-            erster = meldung;
-    };
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::string name = argumente[i];
-        std::optional<std::string> wert;
-        if (const auto gleich = name.find('='); name.starts_with("--") && gleich != std::string::npos) {
-            wert = name.substr(gleich + 1);
-            name.resize(gleich);
-        }
-        const bool bildOption = IstBildoption(name);
-        const bool mitWert = name == "--level" || name == "--load" || name == "--loads" ||
-                             name == "--loads-from" || name == "--decimal-separator" || name == "--sweep" ||
-                             (mitBild && bildOption && name != "--load-lines");
-        if (mitWert && !wert) {
-            // The next argument is the value unless it is an option itself ("--load --csv", "--level -h").
-            if (i + 1 >= argumente.size() || argumente[i + 1].starts_with("--") || argumente[i + 1] == "-h") {
-                falsch(name + " braucht einen Wert");
-                continue;
-            }
-            wert = argumente[++i];
-        }
-        if (!mitWert && wert) {
-            falsch(name + " nimmt keinen Wert");
-            continue;
-        }
-        bool doppelt = false;
-        if (name == "--help" || name == "-h") {
-            o.hilfe = true;
-        } else if (name == "--version") {
-            o.version = true;
-        } else if (name == "--table") {
-            doppelt = o.tabelle;
-            o.tabelle = true;
-        } else if (name == "--csv") {
-            doppelt = o.csv;
-            o.csv = true;
-        } else if (name == "--level") {
-            doppelt = stufe.has_value();
-            stufe = wert;
-        } else if (name == "--load" || name == "--loads" || name == "--loads-from") {
-            o.lasten.push_back({name, *wert});
-        } else if (name == "--sweep") {
-            doppelt = schieber.has_value();
-            schieber = wert;
-        } else if (name == "--decimal-separator") {
-            doppelt = trenner.has_value();
-            trenner = wert;
-        } else if (mitBild && name == "--png") {
-            doppelt = o.png.has_value();
-            o.png = wert;
-        } else if (mitBild && name == "--scale") {
-            doppelt = massstab.has_value();
-            massstab = wert;
-        } else if (mitBild && name == "--figure") {
-            doppelt = art.has_value();
-            art = wert;
-        } else if (mitBild && name == "--load-lines") {
-            doppelt = o.lastgeraden;
-            o.lastgeraden = true;
-        } else if (bildOption) {
-            falsch(name + " gibt es in diesem Bau nicht: er ist ohne Qt gebaut (siehe --help)");
-        } else {
-            falsch("unbekanntes Argument \"" + argumente[i] + "\" (siehe --help)");
-        }
-        if (doppelt)
-            falsch(name + " ist doppelt angegeben");
-    }
-    if (o.hilfe || o.version)
-        return o;
-
-    if (stufe) {
-        std::string meldung;
-        o.stufen = LeseStufen(*stufe, meldung);
-        if (o.stufen.empty())
-            falsch(meldung);
-    }
-    if (schieber) {
-        o.schieber = LeseSchieber(*schieber);
-        if (!o.schieber)
-            falsch("--sweep erwartet VON-BIS mit Stellungen von 1 bis 30, nicht \"" + *schieber + "\"");
-    }
-    // The rows come from the table, or from a sweep and typed loads.
-    if (o.tabelle && (schieber || !o.lasten.empty()))
-        falsch(std::string("--table und ") + (schieber ? "--sweep" : o.lasten.front().option) +
-               " schließen einander aus (siehe --help)");
-    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.png)
-        falsch("--table, --sweep, --load, --loads oder --png angeben (siehe --help)");
-    // Standard input ends after the first reading.
-    if (std::count_if(o.lasten.begin(), o.lasten.end(),
-                      [](const Lastquelle& q) { return q.option != "--load" && q.wert == "-"; }) > 1)
-        falsch("die Standardeingabe lässt sich nur einmal lesen: \"-\" ist doppelt angegeben");
-    if (massstab) {
-        const std::string& m = *massstab;
-        if (m.size() != 1 || m[0] < '1' || m[0] > '0' + GroessterMassstab)
-            falsch("--scale erwartet eine ganze Zahl von 1 bis 8, nicht \"" + m + "\"");
-        else
-            o.massstab = m[0] - '0';
-        if (!o.png)
-            falsch("--scale gilt nur mit --png");
-    }
-    if (art) {
-        if (*art == "kennlinie")
-            o.art = Bildart::Kennlinie;
-        else if (*art != "fenster")
-            falsch("--figure erwartet fenster oder kennlinie, nicht \"" + *art + "\"");
-        if (!o.png)
-            falsch("--figure gilt nur mit --png");
-    }
-    if (o.lastgeraden && o.art != Bildart::Kennlinie)
-        falsch("--load-lines gilt nur mit --figure kennlinie");
-    if (o.png && o.tabelle)
-        falsch("--png zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
-    if (o.png && o.stufen.size() > 1)
-        falsch("--png zeichnet eine Beleuchtungsstärke, nicht mehrere: ein Bild je Aufruf (siehe --help)");
-    if (o.png && o.png->empty())
-        falsch("--png braucht einen Dateinamen");
-    o.trenner = trenner ? *trenner : std::string(standardTrenner);
-    if (o.trenner != "," && o.trenner != ".")
-        falsch("Dezimaltrennzeichen \"" + o.trenner + "\": nur \",\" oder \".\"");
-    if (!erster.empty()) {
-        Melde(fehler, erster);
-        return std::nullopt;
-    }
-    return o;
-}
-
-constexpr const char* CsvKopf =
-    "level;position;regime;R;U;I;P;R_text;U_text;I_text;P_text;mpp;fallback;input\n";
-
-void SchreibeCsvZeile(std::ostream& aus, const Zeile& z, std::string_view trenner) {
-    aus << z.stufe + 1 << ';';
-    if (z.position > 0)
-        aus << z.position;
-    aus << ';' << NameDesBereichs(z).csv << ';';
-    if (z.punkt) {
-        const Arbeitspunkt& a = *z.punkt;
-        aus << Zahl(a.R, trenner) << ';';
-        // A negative load has no operating point: only the load itself is a number.
-        if (HatSuche(z))
-            aus << Zahl(a.U, trenner) << ';' << Zahl(a.I, trenner) << ';' << Zahl(a.P, trenner) << ';';
-        else
-            aus << ";;;";
-    } else {
-        aus << ";;;;";
-    }
-    aus << Feld(z.texte.R) << ';' << Feld(z.texte.U) << ';' << Feld(z.texte.I) << ';' << Feld(z.texte.P)
-        << ';';
-    if (z.position > 0)
-        aus << (z.mpp ? '1' : '0');
-    aus << ';';
-    if (HatSuche(z))
-        aus << (z.punkt->Rueckfall ? '1' : '0');
-    aus << ';';
-    if (z.position == 0)
-        aus << Feld(z.getippt);
-    aus << '\n';
-}
-
-// One level's table. The columns are as wide as their widest cell, so nothing can be written before the
-// level's last row; the rows wait as bare cells in blocks, a few dozen bytes each, not as row objects.
-class Tabelle {
-public:
-    void Neu(const Zeile& z) {
-        const bool rueckfall = HatSuche(z) && z.punkt->Rueckfall;
-        // At a short circuit the R field keeps the typed text, blanks and tabs included.
-        const std::string R = Lesbar(z.texte.R);
-        const std::string position = z.position > 0 ? std::to_string(z.position) : "";
-        const std::string_view bereich = NameDesBereichs(z).text;
-        const std::string_view mpp = z.mpp ? "MPP" : "";
-        const std::string_view hinweis = rueckfall ? "exakte Nullstelle" : "";
-        std::array<std::string_view, Spalten> zellen{position,  bereich,   R,   z.texte.U,
-                                                     z.texte.I, z.texte.P, mpp, hinweis};
-        // The window's fields stand U, I, P, R from top to bottom; so a negative load's sentence reads in
-        // order.
-        if (z.punkt && z.punkt->Bereich == Lastbereich::Negativ)
-            zellen = {position, bereich, z.texte.U, z.texte.I, z.texte.P, R, mpp, hinweis};
-        rueckfall_ = rueckfall_ || rueckfall;
-        std::size_t laenge = 0;
-        for (std::size_t s = 0; s < Spalten; ++s) {
-            breiten_[s] = std::max(breiten_[s], Breite(zellen[s]));
-            laenge += zellen[s].size() + 1;
-        }
-        if (bloecke_.empty() || bloecke_.back().size() + laenge > Blockgroesse) {
-            bloecke_.emplace_back();
-            bloecke_.back().reserve(std::max(Blockgroesse, laenge));
-        }
-        // Cells end with NUL, which Lesbar never leaves in a text.
-        for (const std::string_view zelle : zellen)
-            bloecke_.back().append(zelle).push_back('\0');
-    }
-
-    void Schreibe(std::ostream& aus, int stufe, std::string_view trenner) const {
-        const Zellzustand zelle = ZustandDerStufe(stufe);
-        aus << "Beleuchtungsstärke " << stufe + 1 << ": UL " << AllgemeinesFormat(zelle.UL, trenner)
-            << " V, Ik " << AllgemeinesFormat(zelle.Ik, trenner) << " A, MPP "
-            << AllgemeinesFormat(zelle.PMpp, trenner) << " W\n";
-        // The note column only where a row has a note.
-        const std::size_t spalten = rueckfall_ ? Spalten : Spalten - 1;
-        std::array<std::size_t, Spalten> breiten = breiten_;
-        for (std::size_t s = 0; s < Spalten; ++s)
-            breiten[s] = std::max(breiten[s], Breite(Kopf(s)));
-        std::array<std::string_view, Spalten> zellen{};
-        for (std::size_t s = 0; s < Spalten; ++s)
-            zellen[s] = Kopf(s);
-        SchreibeZeile(aus, zellen, breiten, spalten);
-        for (const std::string& block : bloecke_) {
-            for (std::size_t i = 0; i < block.size();) {
-                for (std::size_t s = 0; s < Spalten; ++s) {
-                    const std::size_t ende = block.find('\0', i);
-                    zellen[s] = std::string_view(block).substr(i, ende - i);
-                    i = ende + 1;
-                }
-                SchreibeZeile(aus, zellen, breiten, spalten);
-            }
-        }
-        if (rueckfall_)
-            aus << "exakte Nullstelle: für diese Last käme die Stufensuche des Fensters nicht zu Ende; "
-                   "der Wert ist die exakte Nullstelle, der sie zustrebt.\n";
-    }
-
-private:
-    static constexpr std::size_t Spalten = 8;
-    static constexpr std::size_t Blockgroesse = std::size_t{1} << 20;
-
-    static std::string_view Kopf(std::size_t spalte) {
-        constexpr std::array<std::string_view, Spalten> kopf{"Position", "Bereich", "R/Ohm", "U/V",
-                                                             "I/A",      "P/W",     "MPP",   "Hinweis"};
-        return kopf[spalte];
-    }
-
-    static void SchreibeZeile(std::ostream& aus, const std::array<std::string_view, Spalten>& zellen,
-                              const std::array<std::size_t, Spalten>& breiten, std::size_t spalten) {
-        std::string text;
-        for (std::size_t s = 0; s < spalten; ++s) {
-            // The position is right-aligned, every other column left-aligned.
-            const std::string fuellung(breiten[s] - Breite(zellen[s]), ' ');
-            if (s == 0)
-                text.append(fuellung).append(zellen[s]);
-            else
-                text.append(zellen[s]).append(fuellung);
-            text += "  ";
-        }
-        text.erase(text.find_last_not_of(' ') + 1);
-        aus << text << '\n';
-    }
-
-    std::vector<std::string> bloecke_;
-    std::array<std::size_t, Spalten> breiten_{};
-    bool rueckfall_ = false;
-};
-
-// Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#".
-bool ZaehltNicht(std::string_view zeile) {
-    return zeile.starts_with('#') || zeile.find_first_not_of(" \t") == std::string_view::npos;
+    fehler << "solarzelle-cli: " << text::Lesbar(meldung) << '\n';
 }
 
 // Flushes the output; a failed write is reported with its reason where the output knows it.
@@ -588,12 +36,6 @@ bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
         meldung += std::string(": ") + std::strerror(kanal->Fehlernummer());
     Melde(fehler, meldung);
     return false;
-}
-
-// The reason a stream could not be read, where it knows one.
-int Lesefehler(const std::istream& ein) {
-    const auto* kanal = dynamic_cast<const Kanal*>(ein.rdbuf());
-    return kanal ? kanal->Fehlernummer() : 0;
 }
 
 // Typed texts one after the other in one buffer, for reading them again.
@@ -616,92 +58,6 @@ private:
     std::vector<std::size_t> enden_;
 };
 
-// A --load text, or a file or standard input read line by line as the rows are computed.
-class Lastdatei {
-public:
-    Lastdatei(const Lastquelle& quelle, std::istream& ein) : quelle_(quelle) {
-        if (quelle.option == "--load")
-            return;
-        if (quelle.wert == "-") {
-            strom_ = &ein;
-            return;
-        }
-        fd_ = ::open(quelle.wert.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
-            oeffnen_ = errno;
-            return;
-        }
-        // A folder opens; reading it fails with its own reason.
-        kanal_ = std::make_unique<Lesekanal>(fd_);
-        datei_ = std::make_unique<std::istream>(kanal_.get());
-        strom_ = datei_.get();
-    }
-    Lastdatei(const Lastdatei&) = delete;
-    Lastdatei& operator=(const Lastdatei&) = delete;
-    ~Lastdatei() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    // Opens and reads the first block; 0, or why that failed.
-    int Bereit() {
-        if (oeffnen_ != 0 || strom_ == nullptr)
-            return oeffnen_;
-        strom_->peek();
-        return Fehlernummer();
-    }
-
-    // How a message names it.
-    std::string Name() const {
-        return quelle_.wert == "-" ? std::string("die Standardeingabe")
-                                   : "die Datei \"" + quelle_.wert + "\"";
-    }
-
-    // The next load and where it stands, for a message; false at the end. wartet is called before a read
-    // that may wait for the writer of a pipe, so that what is computed so far can go out first.
-    bool Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet) {
-        if (strom_ == nullptr) {
-            if (gelesen_)
-                return false;
-            gelesen_ = true;
-            text = quelle_.wert;
-            herkunft = "--load ";
-            return true;
-        }
-        for (;;) {
-            if (strom_->rdbuf()->in_avail() <= 0)
-                wartet();
-            if (!std::getline(*strom_, text))
-                return false;
-            // Standard input is named as "-" in the messages, like a file. Skipped lines keep their
-            // numbers, so that a message names the line an editor shows.
-            ++nummer_;
-            // A byte order mark and CRs before the line ends come from Windows editors.
-            if (nummer_ == 1 && text.starts_with("\xEF\xBB\xBF"))
-                text.erase(0, 3);
-            if (text.ends_with('\r'))
-                text.pop_back();
-            if (!ZaehltNicht(text)) {
-                herkunft = quelle_.wert + ":" + std::to_string(nummer_) + ": ";
-                return true;
-            }
-        }
-    }
-
-    // Why reading failed; 0 while it has not.
-    int Fehlernummer() const { return strom_ != nullptr ? Lesefehler(*strom_) : 0; }
-
-private:
-    const Lastquelle& quelle_;
-    int oeffnen_ = 0;
-    int fd_ = -1;
-    std::unique_ptr<Lesekanal> kanal_;
-    std::unique_ptr<std::istream> datei_;
-    std::istream* strom_ = nullptr;
-    bool gelesen_ = false;
-    std::size_t nummer_ = 0;
-};
-
 } // namespace
 
 std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
@@ -714,19 +70,17 @@ std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
     }
 }
 
-bool IstBildoption(std::string_view name) {
-    return name == "--png" || name == "--scale" || name == "--figure" || name == "--load-lines";
-}
-
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                      std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler) {
     const bool mitBild = static_cast<bool>(maler);
-    const std::optional<Optionen> o = LeseArgumente(argumente, fehler, standardTrenner, mitBild);
-    if (!o)
+    std::string falsch;
+    const std::optional<Optionen> o = LeseArgumente(argumente, falsch, standardTrenner, mitBild);
+    if (!o) {
+        Melde(fehler, falsch);
         return ExitFehler;
+    }
     if (o->hilfe) {
-        aus << HilfeKopf << (mitBild ? HilfeBildAufruf : "") << HilfeText
-            << (mitBild ? HilfeBild : HilfeOhneBild) << HilfeFuss;
+        SchreibeHilfe(aus, mitBild);
         return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
     }
     if (o->version) {
@@ -801,7 +155,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
                 std::string text;
                 std::string herkunft;
                 while (!vergebens() && q->Naechste(text, herkunft, [&] { aus.flush(); })) {
-                    const std::optional<double> R = LeseZahl(text, o->trenner);
+                    const std::optional<double> R = text::LeseZahl(text, o->trenner);
                     if (!R) {
                         std::string meldung = herkunft;
                         meldung.append("\"").append(text).append(
@@ -822,7 +176,8 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
                 }
             }
         } else {
-            getippte.FuerJeden([&](std::string_view text) { getippt(text, LeseZahl(text, o->trenner)); });
+            getippte.FuerJeden(
+                [&](std::string_view text) { getippt(text, text::LeseZahl(text, o->trenner)); });
         }
         // A table per level, each with its level's line, an empty line between them.
         if (mitZeilen && !o->csv) {

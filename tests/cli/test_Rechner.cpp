@@ -4,6 +4,7 @@
 
 #include "Arbeitspunkt.h"
 #include "Ausgabe.h"
+#include "FalscheAufrufe.h"
 #include "Feldwerte.h"
 #include "Lasttabelle.h"
 
@@ -422,48 +423,16 @@ TEST(Rechner, AusgabeNichtSchreibbar) {
     }
 }
 
-struct FalscherAufruf {
-    std::vector<std::string> argumente;
-    std::string meldungEnthaelt;
-};
+using aufrufe::FalscherAufruf;
 
 class FalscheArgumente : public testing::TestWithParam<FalscherAufruf> {};
 
 TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
-    const FalscherAufruf& f = GetParam();
-    const Lauf lauf = Starte(f.argumente);
-    EXPECT_EQ(lauf.status, 2);
-    EXPECT_EQ(lauf.aus, "");
-    EXPECT_NE(lauf.fehler.find(f.meldungEnthaelt), std::string::npos) << lauf.fehler;
+    const Lauf lauf = Starte(GetParam().argumente);
+    aufrufe::PruefeAbgewiesen(GetParam(), lauf.status, lauf.aus, lauf.fehler);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rechner, FalscheArgumente,
-    testing::Values(FalscherAufruf{{}, "--table"}, FalscherAufruf{{"--level", "1"}, "--table"},
-                    FalscherAufruf{{"--table", "--load", "1"}, "--table"},
-                    FalscherAufruf{{"--table", "--loads-from", "lasten"}, "--loads-from"},
-                    FalscherAufruf{{"--loads-from"}, "--loads-from"},
-                    FalscherAufruf{{"--loads-from", "-", "--loads", "-"}, "nur einmal"},
-                    FalscherAufruf{{"--level", "2,8", "--table"}, "\"8\""},
-                    FalscherAufruf{{"--level", "all,1", "--table"}, "\"all\""},
-                    FalscherAufruf{{"--level", "2,2", "--table"}, "doppelt"},
-                    FalscherAufruf{{"--level", "7", "--table"}, "\"7\""},
-                    FalscherAufruf{{"--level", "0", "--table"}, "\"0\""},
-                    FalscherAufruf{{"--level", "01", "--table"}, "\"01\""},
-                    FalscherAufruf{{"--level", "", "--table"}, "\"\""},
-                    FalscherAufruf{{"--level", "1", "--level", "2", "--table"}, "doppelt"},
-                    FalscherAufruf{{"--table", "--table"}, "doppelt"},
-                    FalscherAufruf{{"--table", "--level"}, "--level"}, FalscherAufruf{{"--load"}, "--load"},
-                    FalscherAufruf{{"--table", "--frobnicate"}, "--frobnicate"},
-                    FalscherAufruf{{"--table", "extra"}, "extra"},
-                    FalscherAufruf{{"--table", "--csv=1"}, "--csv"},
-                    FalscherAufruf{{"--table", "--decimal-separator", ""}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", "5"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", ";"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", "e"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", "comma"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--table", "--decimal-separator", ",,"}, "Dezimaltrennzeichen"},
-                    FalscherAufruf{{"--load", "--csv"}, "--load braucht einen Wert"}));
+INSTANTIATE_TEST_SUITE_P(Rechner, FalscheArgumente, testing::ValuesIn(aufrufe::FalscheAufrufe));
 
 TEST(Rechner, HilfeUndGleichheitszeichen) {
     const Lauf hilfe = Starte({"--help"});

@@ -207,6 +207,28 @@ TEST_F(RechnerBild, SchieberVon30Bis18WieDasFenster) {
     EXPECT_TRUE(GleichePixel(Lade(ziel.toStdString()), fenster));
 }
 
+TEST_F(RechnerBild, BildoptionenMitWertNachGleichheitszeichen) {
+    // The program hands the call to the figure program by the options' names before "=", and that
+    // reads their values from there: the same figure and rows as in this process. The separator is given,
+    // whatever the test's locale.
+    const std::string ziel = Pfad("gleich.png");
+    const Prozess p =
+        StarteRechner({"--sweep", "3-1", "--load", "0.5", QString::fromStdString("--png=" + ziel),
+                       "--figure=kennlinie", "--load-lines", "--scale=2", "--decimal-separator=."});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.fehler, "");
+    std::istringstream ein;
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    ASSERT_EQ(solar::FuehreRechnerAus({"--sweep", "3-1", "--load", "0.5", "--png", Pfad("hier.png"),
+                                       "--figure", "kennlinie", "--load-lines", "--scale", "2"},
+                                      ein, aus, fehler, ".", solar::MaleBild),
+              0);
+    EXPECT_EQ(fehler.str(), "");
+    EXPECT_EQ(p.aus, aus.str());
+    EXPECT_TRUE(GleichePixel(Lade(ziel), Lade(Pfad("hier.png"))));
+}
+
 TEST_F(RechnerBild, MassstabVergroessertOhneGlaettung) {
     ASSERT_EQ(Rechne({"--sweep", "20-22", "--load", "0.3", "--png", Pfad("1.png")}), 0);
     ASSERT_EQ(Rechne({"--sweep", "20-22", "--load", "0.3", "--png", Pfad("3.png"), "--scale", "3"}), 0);

@@ -2,7 +2,9 @@
 // The calculator's entry point in this process: arguments, standard input and both output streams.
 
 #include "Ausgabe.h"
+#include "FalscheAufrufe.h"
 #include "Kanal.h"
+#include "Optionen.h"
 #include "Rechner.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -481,35 +485,18 @@ TEST(RechnerIntern, HilfeGewinntUndWerteFehlen) {
         EXPECT_EQ(e.fehler, "");
         EXPECT_TRUE(e.aus.starts_with("Aufruf: solarzelle-cli")) << a[0];
     }
-    struct Fall {
-        std::vector<std::string> argumente;
-        std::string meldung;
-    };
-    const Fall faelle[] = {
-        {{"--load", "--csv"}, "--load braucht einen Wert"},
-        {{"--table", "--level", "--csv"}, "--level braucht einen Wert"},
-        {{"--loads", "--table"}, "--loads braucht einen Wert"},
-        {{"--sweep", "--csv"}, "--sweep braucht einen Wert"},
-        {{"--table", "--decimal-separator"}, "--decimal-separator braucht einen Wert"},
-        {{"--sweep", "0-3"}, "\"0-3\""},
-        {{"--sweep", "1-31"}, "\"1-31\""},
-        {{"--sweep", "5"}, "\"5\""},
-        {{"--sweep", "05-7"}, "\"05-7\""},
-        {{"--sweep", "1-2-3"}, "\"1-2-3\""},
-        {{"--sweep", "1-2", "--sweep", "2-3"}, "doppelt"},
-        {{"--table", "--sweep", "1-2"}, "--sweep"},
-        {{"--table", "--loads", "a"}, "--table und --loads"},
-        {{"--loads", "-", "--load", "1", "--loads-from", "-"}, "Standardeingabe lässt sich nur einmal lesen"},
-    };
-    for (const Fall& f : faelle) {
-        const Ergebnis e = Rechne(f.argumente);
-        EXPECT_EQ(e.status, 2) << f.meldung;
-        EXPECT_EQ(e.aus, "");
-        EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
-    }
     // A negative load is a value, not an option.
     EXPECT_EQ(Rechne({"--load", "-1"}).status, 0);
 }
+
+class FalscheArgumente : public testing::TestWithParam<aufrufe::FalscherAufruf> {};
+
+TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
+    const Ergebnis e = Rechne(GetParam().argumente);
+    aufrufe::PruefeAbgewiesen(GetParam(), e.status, e.aus, e.fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(RechnerIntern, FalscheArgumente, testing::ValuesIn(aufrufe::FalscheAufrufe));
 
 TEST(RechnerIntern, BildoptionenNurMitMaler) {
     const Ergebnis ohne = Rechne({"--sweep", "30-18", "--png", "bild.png"});
@@ -597,6 +584,161 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
         EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
     }
     EXPECT_TRUE(auftraege.empty());
+}
+
+// The items of a list like "a, b, c".
+std::vector<std::string> Aufgezaehlt(const std::string& liste) {
+    std::vector<std::string> teile;
+    for (std::size_t anfang = 0; anfang <= liste.size();) {
+        const std::size_t ende = std::min(liste.find(", ", anfang), liste.size());
+        teile.push_back(liste.substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
+    return teile;
+}
+
+// The options the lines of --help name in their first column ("  --name WERT, -x   text"), each with
+// whether a value follows its name. The texts beside them, and the lines that go on, begin in column 27.
+std::map<std::string, bool> GenannteOptionen(const std::string& hilfe) {
+    std::map<std::string, bool> genannt;
+    std::set<std::size_t> textspalten;
+    bool optionen = false;
+    for (const std::string& zeile : Zeilen(hilfe)) {
+        if (zeile.starts_with("  -")) {
+            optionen = true;
+            const std::size_t ende = zeile.find("  ", 2);
+            for (const std::string& schreibweise : Aufgezaehlt(zeile.substr(2, ende - 2))) {
+                const std::string name = schreibweise.substr(0, schreibweise.find(' '));
+                EXPECT_FALSE(genannt.contains(name)) << "named twice: " << name;
+                genannt[name] = name.size() < schreibweise.size();
+            }
+            textspalten.insert(zeile.find_first_not_of(' ', ende));
+        } else if (optionen && !zeile.empty() && !zeile.starts_with("  Bilder (")) {
+            textspalten.insert(zeile.find_first_not_of(' '));
+        } else if (zeile.empty()) {
+            optionen = false;
+        }
+    }
+    EXPECT_EQ(textspalten, std::set<std::size_t>{27}) << hilfe;
+    return genannt;
+}
+
+TEST(RechnerIntern, JedeOptionDerTabelleGehtUndStehtInDerHilfe) {
+    // Known here apart from the table: whether an option takes a value and whether it belongs to the
+    // figures, and a call that uses it.
+    struct Fall {
+        std::string name;
+        bool mitWert;
+        bool bild;
+        std::vector<std::string> aufruf;
+    };
+    const Fall faelle[] = {
+        {"--level", true, false, {"--level", "2", "--table"}},
+        {"--table", false, false, {"--table"}},
+        {"--sweep", true, false, {"--sweep", "1-2"}},
+        {"--load", true, false, {"--load", "1"}},
+        {"--loads", true, false, {"--loads", "-"}},
+        {"--loads-from", true, false, {"--loads-from", "-"}},
+        {"--csv", false, false, {"--table", "--csv"}},
+        {"--decimal-separator", true, false, {"--table", "--decimal-separator", ","}},
+        {"--png", true, true, {"--sweep", "1-2", "--png", "b.png"}},
+        {"--figure", true, true, {"--png", "b.png", "--figure", "kennlinie"}},
+        {"--load-lines", false, true, {"--png", "b.png", "--figure", "kennlinie", "--load-lines"}},
+        {"--scale", true, true, {"--png", "b.png", "--scale", "2"}},
+        {"--help", false, false, {"--help"}},
+        {"-h", false, false, {"-h"}},
+        {"--version", false, false, {"--version"}},
+    };
+    int bilder = 0;
+    const solar::Bildmaler maler = [&](const solar::Bildauftrag&) {
+        ++bilder;
+        return std::string();
+    };
+    // Which options each help names, and whether with a value.
+    const std::string hilfeMit = Rechne({"--help"}, "", maler).aus;
+    const std::string hilfeOhne = Rechne({"--help"}).aus;
+    const std::map<std::string, bool> mitBild = GenannteOptionen(hilfeMit);
+    const std::map<std::string, bool> ohneBild = GenannteOptionen(hilfeOhne);
+    // The options the help without figures names as missing: "  Bilder (--a, --b) gibt es ...".
+    std::vector<std::string> fehlen;
+    for (const std::string& zeile : Zeilen(hilfeOhne))
+        if (zeile.starts_with("  Bilder ("))
+            fehlen = Aufgezaehlt(zeile.substr(10, zeile.find(')') - 10));
+
+    std::vector<std::string> inDerTabelle;
+    for (const solar::Option& option : solar::Optionstabelle())
+        inDerTabelle.emplace_back(option.name);
+    std::vector<std::string> bekannt;
+    for (const Fall& f : faelle)
+        bekannt.push_back(f.name);
+    std::sort(inDerTabelle.begin(), inDerTabelle.end());
+    std::sort(bekannt.begin(), bekannt.end());
+    ASSERT_EQ(inDerTabelle, bekannt) << "an option of the table needs a case here";
+
+    std::size_t nichtBild = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto option = std::find_if(solar::Optionstabelle().begin(), solar::Optionstabelle().end(),
+                                         [&](const solar::Option& o) { return o.name == f.name; });
+        EXPECT_EQ(!option->wert.empty(), f.mitWert);
+        EXPECT_EQ(option->nurBild, f.bild);
+        // The calculator hands a call over to the figure program by this.
+        EXPECT_EQ(solar::IstBildoption(f.name), f.bild);
+
+        // With figures every option is offered and named in the help, with a value where it takes one.
+        bilder = 0;
+        const Ergebnis mit = Rechne(f.aufruf, "1\n", maler);
+        EXPECT_EQ(mit.status, 0) << mit.fehler;
+        EXPECT_EQ(mit.fehler, "");
+        EXPECT_EQ(bilder, f.bild ? 1 : 0);
+        ASSERT_TRUE(mitBild.contains(f.name));
+        EXPECT_EQ(mitBild.at(f.name), f.mitWert);
+        // "--name=value" reads as "--name value"; "=" after an option without one is a mistake.
+        if (f.name.starts_with("--")) {
+            const auto stelle = std::find(f.aufruf.begin(), f.aufruf.end(), f.name);
+            ASSERT_NE(stelle, f.aufruf.end());
+            std::vector<std::string> gleich(f.aufruf.begin(), stelle);
+            if (f.mitWert) {
+                gleich.push_back(f.name + "=" + *(stelle + 1));
+                gleich.insert(gleich.end(), stelle + 2, f.aufruf.end());
+                const Ergebnis e = Rechne(gleich, "1\n", maler);
+                EXPECT_EQ(e.status, mit.status);
+                EXPECT_EQ(e.aus, mit.aus);
+                EXPECT_EQ(e.fehler, mit.fehler);
+                EXPECT_EQ(Rechne({f.name, "--csv"}, "", maler).fehler,
+                          "solarzelle-cli: " + f.name + " braucht einen Wert\n");
+            } else {
+                EXPECT_EQ(Rechne({f.name + "=1"}, "", maler).fehler,
+                          "solarzelle-cli: " + f.name + " nimmt keinen Wert\n");
+            }
+        }
+
+        // Without figures their options are refused by name and only listed in the help; the others
+        // work as before.
+        const Ergebnis ohne = Rechne(f.bild ? std::vector<std::string>{f.name} : f.aufruf, "1\n");
+        if (f.bild) {
+            EXPECT_EQ(ohne.status, 2);
+            EXPECT_EQ(ohne.aus, "");
+            EXPECT_EQ(ohne.fehler,
+                      "solarzelle-cli: " + f.name +
+                          " gibt es in diesem Bau nicht: er ist ohne Qt gebaut (siehe --help)\n");
+            EXPECT_FALSE(ohneBild.contains(f.name));
+            EXPECT_EQ(std::count(fehlen.begin(), fehlen.end(), f.name), 1) << hilfeOhne;
+        } else {
+            ++nichtBild;
+            EXPECT_EQ(ohne.status, 0) << ohne.fehler;
+            // Only the help differs, by the figures.
+            EXPECT_EQ(ohne.aus, mit.aus == hilfeMit ? hilfeOhne : mit.aus);
+            ASSERT_TRUE(ohneBild.contains(f.name));
+            EXPECT_EQ(ohneBild.at(f.name), f.mitWert);
+        }
+    }
+    EXPECT_EQ(mitBild.size(), std::size(faelle));
+    EXPECT_EQ(ohneBild.size(), nichtBild);
+    EXPECT_EQ(fehlen.size(), std::size(faelle) - nichtBild);
+    // Only options of the table count as figure options, whatever else is given.
+    for (const char* kein : {"", "png", "--pn", "--png=b.png", "--PNG", "-p", "--scale "})
+        EXPECT_FALSE(solar::IstBildoption(kein)) << kein;
 }
 
 TEST(RechnerIntern, HilfeUndVersionGehenJedemFehlerVor) {
