@@ -63,7 +63,7 @@ googletest() {
 # filter leaves out what ctest labels long in that tree, and the tests named by a further filter of
 # negative patterns (":A.b:C.d", may be empty).
 testprogramme=(tests/numerik/test_numerik tests/text/test_text tests/simulation/test_simulation
-  tests/cli/test_cli_intern tests/cli/test_cli)
+  tests/platform/test_platform tests/plot/test_plot tests/cli/test_cli_intern tests/cli/test_cli)
 testlauf() {
   local build=$1 endung=$2 filter
   filter=$(solar_ohne_lange "$build")$3 || return 1

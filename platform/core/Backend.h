@@ -9,9 +9,22 @@
 // A new backend platform/<name>/ provides (docs/DESIGN.md, "Adding a backend", says more):
 //   - a peer class for each interface below, and a TextRenderer;
 //   - an Integration making them, installed with platform::Install by a function of its own;
-//   - platform::Starte from Start.h: toolkit set-up, main window, event loop;
-//   - in its CMakeLists.txt a library platform_<name> linking platform_core, and the functions
-//     platform_add_pictures(target files...) and platform_add_program(target [ICON svg]).
+//   - platform::Starte from Start.h: toolkit set-up, TAnwendung::SetTitle with the program's title,
+//     main window, event loop;
+//   - in its CMakeLists.txt a library platform_<name> linking platform_core, the functions
+//     platform_add_pictures(target files...), platform_add_drawn_pictures(target base files...) (where
+//     the help pages are pictures) and platform_add_program(target TITLE title [ICON svg]
+//     [SHORT_TITLE name] [PAGE_STYLE css] [TEST_HOOKS]), and the global property PLATFORM_PAGES_AS_TEXT,
+//     ON where it shows the help pages as text of its own rather than as the program's pictures.
+//
+// What every peer keeps to:
+//   - it holds the user's new value (position, chosen item, text) before it calls the control's entry
+//     point (User...), since the core reads the value back from it there;
+//   - it never calls an entry point for a change the program made through the peer;
+//   - rules of what the user sees (the radio items' places, the track bar's page step, the fonts that
+//     stand in for the layout's, the pause before an announcement) come from the core, not from the
+//     backend: platform::AnsagePause, Schriftersaetze() (TFont.h), the places and steps the controls
+//     hand over.
 
 #include "Farben.h"
 #include "Geometrie.h"
@@ -40,10 +53,10 @@ enum TBorderStyle { bsSizeable, bsSingle };
 
 namespace platform {
 
-// Common to every windowed control.
 // How long the user must pause, in milliseconds, before an announcement is said (ControlPeer::Announce).
 inline constexpr int AnsagePause = 400;
 
+// Common to every windowed control.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
@@ -66,6 +79,7 @@ public:
     virtual void Announce(const std::string&) {}
 };
 
+// Starts hidden: the core shows the window once it is built (TForm::Show).
 class FormPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
