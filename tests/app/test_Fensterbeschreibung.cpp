@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window built from resources/Form_Main.layout is the program's window: every control in its
-// place with its size, font, colours, texts, tooltip and read-only flag, in its painting and tab
-// order. The expected values are written out here, apart from the layout, so a slip in either shows.
+// The window built from resources/Form_Main.layout is the program's window: every control the code
+// uses, of its class, shown as at start and reached by its events; the captions and pictures in their
+// places; fonts, colours, texts, tooltips and read-only flags; the painting and tab order. The expected
+// values are written out here, apart from the layout, so a slip in either shows.
 #include "Fensterbeschreibung.h"
 #include "Fensterprobe.h"
 #include "MyKoordinatensystem.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,35 +49,172 @@ struct Ort {
     QRect rechteck;
 };
 
-TEST_F(FensterAusBeschreibung, JedesFensterelementLiegtWieBisher) {
-    const Ort orte[] = {
-        {"Panel_Graph", "", {190, 130, 451, 441}},
-        {"Panel_Eingabe", "", {0, 0, 631, 111}},
-        {"GroupBox_Daten", "", {0, 120, 181, 451}},
-        {"RadioGroup_Beleuchtung", "Panel_Eingabe", {10, 10, 151, 91}},
-        {"LabeledEdit_UL", "Panel_Eingabe", {180, 30, 111, 24}},
-        {"LabeledEdit_Ik", "Panel_Eingabe", {180, 70, 111, 24}},
-        {"LabeledEdit_MPP", "Panel_Eingabe", {330, 50, 111, 24}},
-        {"BitBtn_Beenden", "Panel_Eingabe", {470, 70, 151, 25}},
-        {"BitBtn_Neu", "Panel_Eingabe", {470, 40, 151, 25}},
-        {"BitBtn_Schaltplan", "Panel_Eingabe", {470, 10, 151, 25}},
-        {"LabeledEdit_U", "GroupBox_Daten", {20, 50, 111, 24}},
-        {"LabeledEdit_I", "GroupBox_Daten", {20, 110, 111, 24}},
-        {"LabeledEdit_P", "GroupBox_Daten", {20, 170, 111, 24}},
-        {"LabeledEdit_R", "GroupBox_Daten", {20, 230, 111, 24}},
-        {"BitBtn_Hilfe", "GroupBox_Daten", {20, 390, 91, 25}},
-        {"TrackBar_Last", "Panel_Graph", {10, 400, 431, 31}},
-        {"TabControl_Hilfe", "Panel_Graph", {10, 10, 431, 421}},
+// A control the program refers to: the name it is found by in the description, the panel or group it
+// sits in ("" for the window's client area), whether the user sees it at start, the program's member
+// for it and whether a component is of the member's class.
+struct Bezug {
+    const char* name;
+    const char* eltern;
+    bool sichtbar;
+    std::function<TComponent*(const TForm_Main&)> feld;
+    std::function<bool(const TComponent*)> vonDerKlasse;
+};
+
+template <class T> Bezug Element(T* TForm_Main::*feld, const char* name, const char* eltern, bool sichtbar) {
+    return {name, eltern, sichtbar, [feld](const TForm_Main& f) -> TComponent* { return f.*feld; },
+            [](const TComponent* c) { return dynamic_cast<const T*>(c) != nullptr; }};
+}
+
+// Every control the program's code refers to is in the window built from the description, of the class
+// the code takes it for, in its panel or group, shown or hidden as the handlers expect at start (the
+// circuit picture and the help are opened by buttons) and enabled.
+TEST_F(FensterAusBeschreibung, HatJedesSteuerelementDasDasProgrammBenutzt) {
+    using F = TForm_Main;
+    const Bezug bezuege[] = {
+        Element(&F::Panel_Graph, "Panel_Graph", "", true),
+        Element(&F::Panel_Eingabe, "Panel_Eingabe", "", true),
+        Element(&F::GroupBox_Daten, "GroupBox_Daten", "", true),
+        Element(&F::RadioGroup_Beleuchtung, "RadioGroup_Beleuchtung", "Panel_Eingabe", true),
+        Element(&F::LabeledEdit_UL, "LabeledEdit_UL", "Panel_Eingabe", true),
+        Element(&F::LabeledEdit_Ik, "LabeledEdit_Ik", "Panel_Eingabe", true),
+        Element(&F::LabeledEdit_MPP, "LabeledEdit_MPP", "Panel_Eingabe", true),
+        Element(&F::BitBtn_Beenden, "BitBtn_Beenden", "Panel_Eingabe", true),
+        Element(&F::BitBtn_Neu, "BitBtn_Neu", "Panel_Eingabe", true),
+        Element(&F::BitBtn_Schaltplan, "BitBtn_Schaltplan", "Panel_Eingabe", true),
+        Element(&F::Label1, "Label1", "GroupBox_Daten", true),
+        Element(&F::Label2, "Label2", "GroupBox_Daten", true),
+        Element(&F::Label3, "Label3", "GroupBox_Daten", true),
+        Element(&F::Label4, "Label4", "GroupBox_Daten", true),
+        Element(&F::Label5, "Label5", "GroupBox_Daten", true),
+        Element(&F::LabeledEdit_U, "LabeledEdit_U", "GroupBox_Daten", true),
+        Element(&F::LabeledEdit_I, "LabeledEdit_I", "GroupBox_Daten", true),
+        Element(&F::LabeledEdit_P, "LabeledEdit_P", "GroupBox_Daten", true),
+        Element(&F::LabeledEdit_R, "LabeledEdit_R", "GroupBox_Daten", true),
+        Element(&F::BitBtn_Hilfe, "BitBtn_Hilfe", "GroupBox_Daten", true),
+        Element(&F::TrackBar_Last, "TrackBar_Last", "Panel_Graph", true),
+        Element(&F::TabControl_Hilfe, "TabControl_Hilfe", "Panel_Graph", false),
+        Element(&F::ZFlaeche, "ZFlaeche", "Panel_Graph", true),
+        Element(&F::Koordinatensystem, "Koordinatensystem", "Panel_Graph", true),
+        Element(&F::Label6, "Label6", "Panel_Graph", true),
+        Element(&F::Label7, "Label7", "Panel_Graph", true),
+        Element(&F::Label9, "Label9", "Panel_Graph", true),
+        Element(&F::Label10, "Label10", "Panel_Graph", true),
+        Element(&F::Label11, "Label11", "Panel_Graph", true),
+        Element(&F::Label15, "Label15", "Panel_Graph", true),
+        Element(&F::Image_Plan, "Image_Plan", "Panel_Graph", false),
+        Element(&F::Image_Hilfe_Generator, "Image_Hilfe_Generator", "TabControl_Hilfe", false),
+        Element(&F::Image_Hilfe_Daten, "Image_Hilfe_Daten", "TabControl_Hilfe", false),
+        Element(&F::Image_Hilfe_Schaltplan, "Image_Hilfe_Schaltplan", "TabControl_Hilfe", false),
+        Element(&F::Image_Hilfe_Diagramm, "Image_Hilfe_Diagramm", "TabControl_Hilfe", false),
+        Element(&F::Image_Hilfe_Programm, "Image_Hilfe_Programm", "TabControl_Hilfe", false),
     };
-    for (const Ort& o : orte) {
-        QWidget* w = Fenster(o.name);
-        ASSERT_NE(w, nullptr) << o.name;
-        EXPECT_EQ(w->geometry(), o.rechteck) << o.name;
-        QWidget* eltern = *o.eltern ? Fenster(o.eltern) : Client();
-        EXPECT_EQ(w->parentWidget(), eltern) << o.name;
+    for (const Bezug& b : bezuege) {
+        SCOPED_TRACE(b.name);
+        TComponent* c = form->FindComponent(b.name);
+        ASSERT_NE(c, nullptr) << "not in the description";
+        EXPECT_EQ(b.feld(*form), c) << "the program's member is another control";
+        EXPECT_TRUE(b.vonDerKlasse(c)) << "of another class than the program takes it for";
+        TComponent* eltern = *b.eltern ? form->FindComponent(b.eltern) : form.get();
+        ASSERT_NE(eltern, nullptr);
+        if (auto* g = dynamic_cast<TGraphicControl*>(c)) {
+            EXPECT_EQ(g->Parent(), eltern);
+            EXPECT_EQ(g->Visible() && Widget(g->Parent())->isVisible(), b.sichtbar);
+            EXPECT_TRUE(Widget(g->Parent())->isEnabled());
+            continue;
+        }
+        auto* w = dynamic_cast<TWinControl*>(c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Parent(), eltern);
+        EXPECT_EQ(Widget(w)->parentWidget(), *b.eltern ? Fenster(b.eltern) : Client());
+        EXPECT_EQ(Widget(w)->isVisible(), b.sichtbar);
+        EXPECT_TRUE(Widget(w)->isEnabled());
     }
-    EXPECT_EQ(Widget(form.get())->size(), QSize(644, 585));
-    EXPECT_EQ(Client()->geometry(), QRect(2, 2, 640, 581));
+}
+
+// Every event the program handles is bound to its control, and where the handler shows something, the
+// user's action on the toolkit's control reaches it. Each case in a fresh window.
+TEST_F(FensterAusBeschreibung, JedesEreignisErreichtDasProgramm) {
+    struct Ereignis {
+        const char* name;
+        std::function<bool()> gebunden;
+        std::function<void()> vorher; // what makes the action possible, or null
+        std::function<void()> tue;    // null where the handler leaves everything as it is
+        std::function<bool()> gewirkt;
+    };
+    auto klick = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+    auto oeffneHilfe = [this, klick] { klick(Widget(form->BitBtn_Hilfe)); };
+    auto tippeR = [this](bool mitEnter) {
+        QLineEdit* r = Widget(form->LabeledEdit_R);
+        r->setText("2");
+        if (!mitEnter) {
+            QTest::mouseDClick(r, Qt::LeftButton);
+            return;
+        }
+        r->setFocus();
+        QTest::keyClick(r, Qt::Key_Return);
+    };
+    auto rechnet = [this] { return !Widget(form->LabeledEdit_U)->text().isEmpty(); };
+    QString startUL;
+    const Ereignis ereignisse[] = {
+        {"level chosen", [this] { return bool(form->RadioGroup_Beleuchtung->OnClick); }, nullptr,
+         [this] { qt::Item(form->RadioGroup_Beleuchtung, 3)->click(); },
+         [this, &startUL] { return Widget(form->LabeledEdit_UL)->text() != startUL; }},
+        {"Beenden", [this] { return bool(form->BitBtn_Beenden->OnClick); }, nullptr,
+         [this, klick] { klick(Widget(form->BitBtn_Beenden)); },
+         [this] { return !Widget(form.get())->isVisible(); }},
+        {"Diagramm Neu", [this] { return bool(form->BitBtn_Neu->OnClick); }, nullptr,
+         [this, klick] { klick(Widget(form->BitBtn_Neu)); },
+         [this] { return form->Panel_Graph->LastAnnouncement() == "Diagramm geleert"; }},
+        {"Schaltplan", [this] { return bool(form->BitBtn_Schaltplan->OnClick); }, nullptr,
+         [this, klick] { klick(Widget(form->BitBtn_Schaltplan)); },
+         [this] { return form->Image_Plan->Visible(); }},
+        {"click on the circuit picture", [this] { return bool(form->Image_Plan->OnClick); },
+         [this, klick] {
+             klick(Widget(form->BitBtn_Schaltplan));
+             Zeichne();
+         },
+         [this] {
+             QTest::mouseClick(Widget(form->Panel_Graph), Qt::LeftButton, {},
+                               qt::AlsQRect(form->Image_Plan->BoundsRect()).center());
+         },
+         [this] { return !form->Image_Plan->Visible(); }},
+        {"double click on U", [this] { return bool(form->LabeledEdit_U->OnDblClick); }, nullptr, nullptr,
+         nullptr},
+        {"double click on I", [this] { return bool(form->LabeledEdit_I->OnDblClick); }, nullptr, nullptr,
+         nullptr},
+        {"double click on R", [this] { return bool(form->LabeledEdit_R->OnDblClick); }, nullptr,
+         [tippeR] { tippeR(false); }, rechnet},
+        {"Enter in R", [this] { return bool(form->LabeledEdit_R->OnReturn); }, nullptr,
+         [tippeR] { tippeR(true); }, rechnet},
+        {"Hilfe", [this] { return bool(form->BitBtn_Hilfe->OnClick); }, nullptr, oeffneHilfe,
+         [this] { return form->TabControl_Hilfe->Visible(); }},
+        {"Esc", [this] { return bool(form->OnEscape); }, oeffneHilfe,
+         [this] { QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Escape); },
+         [this] { return !form->TabControl_Hilfe->Visible(); }},
+        {"track bar moved", [this] { return bool(form->TrackBar_Last->OnChange); }, nullptr,
+         [this] { QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Left); },
+         [this] { return !Widget(form->LabeledEdit_R)->text().isEmpty(); }},
+        {"help tab chosen", [this] { return bool(form->TabControl_Hilfe->OnChange); }, oeffneHilfe,
+         [this] {
+             QTabBar* reiter = qt::Tabs(form->TabControl_Hilfe);
+             QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
+         },
+         [this] { return form->Image_Hilfe_Schaltplan->Visible(); }},
+    };
+    for (const Ereignis& e : ereignisse) {
+        SCOPED_TRACE(e.name);
+        Oeffne();
+        startUL = Widget(form->LabeledEdit_UL)->text();
+        EXPECT_TRUE(e.gebunden());
+        if (!e.tue)
+            continue;
+        if (e.vorher)
+            e.vorher();
+        ASSERT_FALSE(e.gewirkt()) << "so before the action";
+        e.tue();
+        QApplication::processEvents();
+        EXPECT_TRUE(e.gewirkt());
+    }
 }
 
 // Static texts keep the width given unless their caption needs more.

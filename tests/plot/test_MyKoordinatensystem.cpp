@@ -20,17 +20,24 @@ void Rahmen(Pixelmenge& m, int w, int h) {
     Senkrecht(m, w - 1, 0, h - 1);
 }
 
-// The default system's frame, axes and arrow heads, black on white.
-Pixelmenge Startbild() {
+// The frame of a 200 x 100 system and its axes through the given row and column with their arrow heads,
+// black on white: the y axis from the bottom margin up to its head on the top margin, the x axis from
+// the left margin to its head on the right margin.
+Pixelmenge Achsenbild(int zeile, int spalte) {
     Pixelmenge m;
     Rahmen(m, 200, 100);
-    Waagrecht(m, 50, 10, 189);
-    Senkrecht(m, 100, 11, 90);
-    Strich(m, 100, 10, -1, 1);
-    Strich(m, 100, 10, 1, 1);
-    Strich(m, 190, 50, -1, -1);
-    Strich(m, 190, 50, -1, 1);
+    Waagrecht(m, zeile, 10, 189);
+    Senkrecht(m, spalte, 11, 90);
+    Strich(m, spalte, 10, -1, 1);
+    Strich(m, spalte, 10, 1, 1);
+    Strich(m, 190, zeile, -1, -1);
+    Strich(m, 190, zeile, -1, 1);
     return m;
+}
+
+// The default system's picture: both axes through the middle.
+Pixelmenge Startbild() {
+    return Achsenbild(50, 100);
 }
 
 // A coordinate system on a green panel, at the panel's top-left corner.
@@ -50,24 +57,35 @@ protected:
     TMyKoordinatensystem k;
 };
 
-TEST_F(Koordinaten, StartValues) {
-    EXPECT_EQ(k.Width(), 200);
-    EXPECT_EQ(k.Height(), 100);
-    EXPECT_EQ(k.xMax(), 1.0);
-    EXPECT_EQ(k.yMax(), 1.0);
-    EXPECT_EQ(k.xMin(), -1.0);
-    EXPECT_EQ(k.yMin(), -1.0);
-    EXPECT_EQ(k.xAchse(), 0.0);
-    EXPECT_EQ(k.yAchse(), 0.0);
-    EXPECT_FALSE(k.xGrid());
-    EXPECT_FALSE(k.yGrid());
-    EXPECT_EQ(k.xGridScale(), 0.2);
-    EXPECT_EQ(k.yGridScale(), 0.2);
-    EXPECT_EQ(k.Brush().Style(), bsSolid);
-    EXPECT_EQ(k.Brush().Color(), clWhite);
-    EXPECT_EQ(k.Pen().Color(), clBlack);
+// The start range is [-1, 1] both ways, spread over the area less a margin of 10 pixels: axes moved to
+// its ends lie on the margins, axes at its quarters in between.
+TEST_F(Koordinaten, AxesAcrossTheStartRangeLandOnItsPixels) {
+    struct Fall {
+        double xAchse; // world y of the x axis
+        double yAchse; // world x of the y axis
+        int zeile;
+        int spalte;
+    };
+    const Fall faelle[] = {
+        {1, -1, 10, 10}, {-1, 1, 90, 190}, {0.5, -0.5, 30, 55}, {-0.5, 0.5, 70, 145}, {0, 0, 50, 100},
+    };
+    for (const Fall& f : faelle) {
+        k.SetxAchse(f.xAchse);
+        k.SetyAchse(f.yAchse);
+        panel.Update();
+        const Pixelmenge erwartet = Achsenbild(f.zeile, f.spalte);
+        EXPECT_EQ(Schwarz(), erwartet) << "x axis at " << f.xAchse << ", y axis at " << f.yAchse;
+        EXPECT_EQ(Weiss(), 200u * 100u - erwartet.size()) << "x axis at " << f.xAchse;
+    }
+}
+
+// Until its first painting a system has no scale: every world point lands on the lower left margin.
+TEST(MyKoordinatensystemUngezeichnet, MapsEveryPointOntoTheMargin) {
     TMyKoordinatensystem neu;
-    EXPECT_EQ(neu.FxFaktor(), 0.0) << "the constructor does not set the factors";
+    for (double welt : {-1.0, 0.0, 1.0}) {
+        EXPECT_EQ(neu.XPixel(welt), 10) << welt;
+        EXPECT_EQ(neu.YPixel(welt), 90) << welt;
+    }
 }
 
 TEST_F(Koordinaten, StartPictureAxesAndArrows) {

@@ -1,43 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as an app to install: its manifest and icons, the service worker that keeps it, a start with
-// the server gone, a new build replacing the old, and the folder opened from disk as before. The server
-// here answers with each file's own type, as a web server does (a worker needs a script type).
+// the server gone, a new build replacing the old, and the folder opened from disk as before.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { readFileSync, existsSync } from 'node:fs';
-import { join, extname } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { seitenOrdner, starteBrowser, oeffne, schliesse, messung } from './seite.mjs';
-
-const typen = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json' };
-
-// Serves build-web/ with the files' types; `ersetzt` gives other contents for some names, as a new
-// build would; `anfragen` lists the paths asked for; `stopp` takes the server away with its connections.
-async function starteWebserver() {
-  const web = { ersetzt: new Map(), anfragen: [] };
-  const server = createServer((anfrage, antwort) => {
-    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
-    const name = pfad === '/' ? 'index.html' : pfad.slice(1);
-    web.anfragen.push(pfad);
-    const datei = join(seitenOrdner, name);
-    if (name.includes('/') || (!web.ersetzt.has(name) && !existsSync(datei))) {
-      antwort.writeHead(404).end();
-      return;
-    }
-    antwort.writeHead(200, { 'Content-Type': typen[extname(name)] ?? 'application/octet-stream',
-                             'Cache-Control': 'no-cache' })
-      .end(web.ersetzt.get(name) ?? readFileSync(datei));
-  });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-  web.adresse = `http://127.0.0.1:${server.address().port}/`;
-  web.stopp = () => new Promise((fertig) => {
-    server.close(fertig);
-    server.closeAllConnections();
-  });
-  return web;
-}
+import { starteBrowser, oeffne, schliesse, messung } from './seite.mjs';
+import { starteServer, seitenOrdner } from './webserver.mjs';
 
 let browser;
 before(async () => { browser = await starteBrowser(); });
@@ -59,9 +29,10 @@ async function neuerKontext() {
   return kontext;
 }
 
-// A server and a tab of their own for the body, both gone afterwards, whether it passed or not.
+// A server of build-web/ alone, as published, and a tab of their own for the body, both gone afterwards,
+// whether it passed or not.
 async function mitWebUndKontext(rumpf) {
-  const web = await starteWebserver();
+  const web = await starteServer([seitenOrdner]);
   const kontext = await neuerKontext();
   try {
     await rumpf(web, kontext);

@@ -4,24 +4,26 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
+  starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand, gezeichnet,
   fokusRinge, inDerHand, pruefeHand,
 } from './seite.mjs';
 import {
   umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll, klickInsDiagramm,
 } from './zugang.mjs';
+import { starteServer } from './webserver.mjs';
 
-let server, adresse, browser;
+let web, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
   browser = await starteBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await web?.stopp();
 });
 
 // What the live region says once it has settled after the last action: unchanged for longer than the

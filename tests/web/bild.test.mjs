@@ -9,23 +9,25 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { starteServer, starteBrowser, oeffne, schliesse, taste, stufe, tippe, gezeichnet, leinwand } from './seite.mjs';
+import { starteBrowser, oeffne, schliesse, taste, stufe, tippe, gezeichnet, leinwand } from './seite.mjs';
 import { starteFirefox, mitSeiteIn, tasteFx, geduld } from './firefox.mjs';
+import { starteServer } from './webserver.mjs';
 
-let server, adresse, browser;
+let web, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
 const lange = { timeout: geduld };
 // The diagram panel's size in the window description.
 const diagramm = { breite: 451, hoehe: 441 };
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
   browser = await starteBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await web?.stopp();
 });
 
 // A PNG's size and its pixels as RGBA bytes (8 bits per sample, grey, RGB or RGBA, not interlaced).

@@ -4,10 +4,12 @@
 // (browser_hilfe_<tab>.png), and the same actions on a phone held upright (browser_telefon.png).
 //   node bildschirmfoto.mjs [FILE]
 import { dirname, join } from 'node:path';
-import { starteServer, starteBrowser, oeffne, schliesse, taste, tippe } from './seite.mjs';
+import { starteBrowser, oeffne, schliesse, taste, tippe } from './seite.mjs';
+import { starteServer } from './webserver.mjs';
 
 const ziel = process.argv[2] ?? '../../docs/browser.png';
-const { server, adresse } = await starteServer();
+const web = await starteServer();
+const adresse = web.adresse;
 const browser = await starteBrowser();
 const page = await oeffne(browser, adresse + 'solarzelle.html');
 await page.setViewportSize({ width: 700, height: 660 });
@@ -35,4 +37,4 @@ await telefon.evaluate(() => { document.activeElement.blur(); });
 await telefon.screenshot({ path: join(dirname(ziel), 'browser_telefon.png'), fullPage: true });
 await schliesse(telefon);
 await browser.close();
-server.close();
+await web.stopp();

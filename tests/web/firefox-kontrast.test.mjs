@@ -4,18 +4,19 @@
 // in every state of zustaende. No serious or critical finding, colour contrast included.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { starteServer } from './seite.mjs';
 import { starteFirefox, mitSeiteIn, geduld } from './firefox.mjs';
 import { pruefeZugang, zeilen, zustaende, farbzustand, textAufLeinwand } from './zugang.mjs';
+import { starteServer } from './webserver.mjs';
 
-let server, adresse;
+let web, adresse;
 const lange = { timeout: geduld };
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
 });
 
-after(() => server?.close());
+after(() => web?.stopp());
 
 // Firefox's settings, and what the page must see of them. ui.useAccessibilityTheme is what the desktop's
 // high-contrast theme sets; document_color_use 2 has Firefox's colours replace every page's.

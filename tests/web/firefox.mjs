@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same page in Debian's Firefox ESR, driven over WebDriver BiDi by puppeteer-core: the launcher and
-// the helpers the Firefox tests share. The page comes from starteServer() in seite.mjs; felder(),
+// the helpers the Firefox tests share. The page comes from starteServer() in webserver.mjs; felder(),
 // gezeichnet() and the measuring script there serve puppeteer's pages as well.
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  starteServer, referenz, median, felder, gezeichnet, fokusRinge, inDerHand, pruefeHand,
+  referenz, median, felder, gezeichnet, fokusRinge, inDerHand, pruefeHand,
 } from './seite.mjs';
 import {
   starteFirefox, mitSeiteIn, wert, tasteFx, druecke, tippeFx, geduld,
@@ -12,14 +12,16 @@ import {
 import {
   pruefeZugang, zeilen, zustaende, umschaltungen, gedrueckt, meldungen, ansagenNach, imHilfeFokus, fokusProtokoll,
 } from './zugang.mjs';
+import { starteServer } from './webserver.mjs';
 
-let server, adresse, firefox;
+let web, adresse, firefox;
 const seite = () => adresse + 'solarzelle.html';
 const testSeite = () => adresse + 'solarzelle_test.html';
 const lange = { timeout: geduld };
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
   const start = performance.now();
   firefox = await starteFirefox();
   console.log(`${await firefox.version()} started in ${(performance.now() - start).toFixed(0)} ms`);
@@ -33,7 +35,7 @@ after(async () => {
     firefox?.process()?.kill('SIGKILL');
     throw e;
   } finally {
-    server?.close();
+    await web?.stopp();
   }
 }, lange);
 

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { seitenOrdner, testOrdner } from './seite.mjs';
+import { seitenOrdner, testOrdner } from './webserver.mjs';
 
 const namen = ['solarMessung', 'solarTestFehler', 'solarOhneSchrift', 'solarModul', 'solar_testfehler',
                'solar_ohne_schrift'];

@@ -1,42 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the browser tests share: Debian's chromium driven by playwright-core, the page served by a small
-// static server of the test's own, the desktop's reference (written by build/tests/app/browservergleich),
-// the measuring script put into every page, and helpers that act through the page's real controls.
+// What the browser tests share: Debian's chromium driven by playwright-core, the desktop's reference
+// (written by build/tests/app/browservergleich), the measuring script put into every page, and helpers
+// that act through the page's real controls. The page comes from the server in webserver.mjs.
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
 import { readFileSync, existsSync } from 'node:fs';
-import { join, resolve, dirname, sep } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
+import { wurzel } from './webserver.mjs';
 
-const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const seitenOrdner = resolve(process.env.SOLAR_WEB_DIR ?? join(wurzel, 'build-web'));
-// The page with the tests' hooks (solarzelle_test.html, from scripts/web.sh --test-page), kept out of
-// build-web/, which is what gets published.
-export const testOrdner = resolve(process.env.SOLAR_WEBTEST_DIR ?? join(wurzel, 'build-webtest'));
 export const referenzOrdner = resolve(process.env.SOLAR_REFERENZ_DIR ?? join(wurzel, 'build', 'browservergleich'));
 
 export function referenz(name) {
   const datei = join(referenzOrdner, name);
   assert.ok(existsSync(datei), `${datei} is missing: run build/tests/app/browservergleich first`);
   return name.endsWith('.json') ? JSON.parse(readFileSync(datei, 'utf8')) : readFileSync(datei);
-}
-
-// Serves build-web/ on a free port of the loopback interface, the tests' page beside it.
-export async function starteServer() {
-  const server = createServer((anfrage, antwort) => {
-    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
-    const name = pfad === '/' ? 'index.html' : pfad;
-    const datei = [seitenOrdner, testOrdner].map((ordner) => join(ordner, name))
-      .find((d) => (d.startsWith(seitenOrdner + sep) || d.startsWith(testOrdner + sep)) && existsSync(d));
-    if (!datei) {
-      antwort.writeHead(404).end();
-      return;
-    }
-    antwort.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(readFileSync(datei));
-  });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-  return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
 }
 
 export async function starteBrowser() {

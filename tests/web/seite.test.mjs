@@ -7,23 +7,25 @@ import { statSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  starteServer, starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand,
-  gezeichnet, median, seitenOrdner,
+  starteBrowser, oeffne, schliesse, referenz, felder, taste, stufe, tippe, leinwand,
+  gezeichnet, median,
 } from './seite.mjs';
+import { starteServer, seitenOrdner } from './webserver.mjs';
 
-let server, adresse, browser;
+let web, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
 // The same program with the tests' hooks, for what no user action does.
 const testSeite = () => adresse + 'solarzelle_test.html';
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
   browser = await starteBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await web?.stopp();
 });
 
 test('start state: the desktop fields, level 1, the track bar at 30 with its tooltip and the focus', async () => {

@@ -3,21 +3,23 @@
 // help open, the error box open. Only serious and critical findings count, less the documented exceptions.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { starteServer, starteBrowser, oeffne, schliesse } from './seite.mjs';
+import { starteBrowser, oeffne, schliesse } from './seite.mjs';
 import { pruefeZugang, zeilen, ausnahmen, zustaende, farbzustand, alleFarben, textAufLeinwand } from './zugang.mjs';
+import { starteServer } from './webserver.mjs';
 
-let server, adresse, browser;
+let web, adresse, browser;
 const seite = () => adresse + 'solarzelle.html';
 const testSeite = () => adresse + 'solarzelle_test.html';
 
 before(async () => {
-  ({ server, adresse } = await starteServer());
+  web = await starteServer();
+  adresse = web.adresse;
   browser = await starteBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await web?.stopp();
 });
 
 for (const [name, hin, istDa, mitHaken] of zustaende) {
