@@ -61,7 +61,7 @@ bash scripts/install-deps.sh
 solar_konfiguriere build
 solar_baue build
 beginne "tests of the normal build (build/)"
-QT_QPA_PLATFORM=offscreen solar_ctest build
+QT_QPA_PLATFORM=offscreen solar_ctest build -j "$(solar_jobs)"
 beginne "static analysis: clang-tidy over the program's own code (scripts/tidy.sh)"
 bash scripts/tidy.sh build
 beginne "sanitizers: all tests with the address, undefined-behaviour and leak checks (build-asan/)"
