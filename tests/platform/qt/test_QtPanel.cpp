@@ -171,7 +171,7 @@ TEST(Steuerelemente, RadioItemsStandWhereTheCorePlacesThemBelowTheCaption) {
     }
     // A new size places them anew.
     gruppe.SetBounds(10, 10, 201, 121);
-    const TRect& r = gruppe.ItemBounds()[3];
+    const TRect r = gruppe.ItemBounds()[3];
     EXPECT_EQ(r.Left(), 8 + (201 - 16) / 2);
     EXPECT_EQ(platform::qt::Item(&gruppe, 3)->geometry(), QRect(r.Left(), r.Top(), r.Width(), r.Height()));
 }
