@@ -2,8 +2,8 @@
 # shellcheck shell=bash
 # What the scripts share, sourced by them (". scripts/lib.sh" from the project's root).
 
-# Parallel jobs: the machine's cores, at most two, so that a build and the tests beside it stay within
-# the memory of a small CI machine.
+# Parallel test runs and analyses: the machine's cores, at most two, so that the window tests beside each
+# other stay within the memory of a small CI machine.
 solar_jobs() {
   local n
   n=$(nproc)
@@ -11,12 +11,22 @@ solar_jobs() {
   echo "$n"
 }
 
-# Builds a configured tree within that cap; ninja alone would take every core and two more. Further
-# arguments go to cmake --build (--target ...).
+# Compiler jobs: every core and two more, as ninja takes by itself, so that a job waiting on the disk or
+# a link leaves no core idle; but no more than the free memory holds at about 1.5 GiB a job.
+solar_bauauftraege() {
+  local n frei
+  n=$(($(nproc) + 2))
+  frei=$(awk '/^MemAvailable:/ { print int($2 / 1572864) }' /proc/meminfo)
+  [ -n "$frei" ] && [ "$frei" -lt "$n" ] && n=$frei
+  [ "$n" -lt 1 ] && n=1
+  echo "$n"
+}
+
+# Builds a configured tree with those jobs. Further arguments go to cmake --build (--target ...).
 solar_baue() {
   local baum=$1
   shift
-  cmake --build "$baum" -j "$(solar_jobs)" "$@"
+  cmake --build "$baum" -j "$(solar_bauauftraege)" "$@"
 }
 
 # The configuration of the normal build, build/, in the tree given first. The other trees for this

@@ -24,4 +24,8 @@ QT_QPA_PLATFORM=offscreen build/tests/app/browservergleich build/browservergleic
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
    npm ci --no-audit --no-fund --loglevel=error)
 cd tests/web
-CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) node --test
+# Two test files at a time: most of a browser test is waiting, for the page or for a pause the page keeps.
+# A node without the option runs them one after the other.
+nebeneinander=()
+node --help | grep -q -- --test-concurrency && nebeneinander=(--test-concurrency=2)
+CHROMIUM=$(command -v chromium) FIREFOX=$(command -v firefox-esr) node --test "${nebeneinander[@]}"
