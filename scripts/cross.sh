@@ -63,13 +63,15 @@ googletest() {
 # filter leaves out what ctest labels long in that tree, and the tests named by a further filter of
 # negative patterns (":A.b:C.d", may be empty).
 testprogramme=(tests/numerik/test_numerik tests/text/test_text tests/simulation/test_simulation
-  tests/platform/test_platform tests/plot/test_plot tests/cli/test_cli_intern tests/cli/test_cli)
+  tests/cli/test_cli_intern tests/cli/test_cli)
 testlauf() {
   local build=$1 endung=$2 filter
   filter=$(solar_ohne_lange "$build")$3 || return 1
   shift 3
-  local status=0 programm pids=()
-  for programm in "${testprogramme[@]}"; do
+  local status=0 programm pids=() programme=("${testprogramme[@]}")
+  # In WebAssembly the browser tests check the class library's core and the plot controls in the page.
+  [ "$endung" = "" ] && programme+=("${ohne_fenster[@]}")
+  for programm in "${programme[@]}"; do
     "$@" "$build/$programm$endung" --gtest_filter="$filter" --gtest_brief=1 \
       >"$build/$(basename "$programm").log" 2>&1 &
     pids+=($!)
@@ -77,12 +79,14 @@ testlauf() {
   for pid in "${pids[@]}"; do
     wait "$pid" || status=1
   done
-  for programm in "${testprogramme[@]}"; do
+  for programm in "${programme[@]}"; do
     echo "-- $build/$(basename "$programm").log"
     grep -v '^Running main()' "$build/$(basename "$programm").log" | tail -n 40
   done
   return $status
 }
+# The tests of the class library's core and of the plot controls, which need no toolkit.
+ohne_fenster=(tests/platform/test_platform tests/plot/test_plot)
 # The targets of those programs, and the calculator.
 testziele=("${testprogramme[@]##*/}" solarzelle-cli)
 
@@ -93,7 +97,7 @@ arm_konfiguriere() {
   solar_konfiguriere build-arm64 -DCMAKE_TOOLCHAIN_FILE="$(pwd)/scripts/toolchain-aarch64.cmake" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimiert" -DSOLAR_BUILD_GUI=OFF -DSOLAR_BUILD_BENCH=OFF \
     -DGTest_DIR="$(pwd)/build-arm64/googletest/installiert/lib/cmake/GTest" &&
-    solar_baue build-arm64 --target "${testziele[@]}"
+    solar_baue build-arm64 --target "${testziele[@]}" "${ohne_fenster[@]##*/}"
 }
 schritt "ARM64: GoogleTest" googletest build-arm64 &&
   schritt "ARM64: configure and build" arm_konfiguriere &&

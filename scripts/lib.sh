@@ -11,11 +11,11 @@ solar_jobs() {
   echo "$n"
 }
 
-# Compiler jobs: every core and two more, as ninja takes by itself, so that a job waiting on the disk or
-# a link leaves no core idle; but no more than the free memory holds at about 1.5 GiB a job.
+# Compiler jobs: one a core, but no more than the free memory holds at about 1.5 GiB a job. Not the two
+# more that ninja takes by itself: on a small virtual machine they cost a quarter more time, not less.
 solar_bauauftraege() {
   local n frei
-  n=$(($(nproc) + 2))
+  n=$(nproc)
   frei=$(awk '/^MemAvailable:/ { print int($2 / 1572864) }' /proc/meminfo)
   [ -n "$frei" ] && [ "$frei" -lt "$n" ] && n=$frei
   [ "$n" -lt 1 ] && n=1

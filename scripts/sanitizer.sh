@@ -25,6 +25,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 # The random loads of the search test: a tenth of them, the plain run takes all.
 export SOLAR_ZUFALLSLASTEN=1000
+# The endurance test: the first 3 000 of its 10 000 actions per seed.
+export SOLAR_DAUERAKTIONEN=3000
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 solar_ctest "$build" -j "$(solar_jobs)"

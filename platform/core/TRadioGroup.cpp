@@ -37,7 +37,8 @@ std::vector<TRect> TRadioGroup::ItemBounds() const {
     std::vector<TRect> bounds;
     bounds.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        bounds.push_back({8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 2, rowHeight});
+        bounds.push_back(
+            {8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 2, rowHeight});
     return bounds;
 }
 

@@ -191,6 +191,13 @@ std::vector<unsigned> Saaten() {
     return {1u, 20261215u, 4242u};
 }
 
+// The first n actions where SOLAR_DAUERAKTIONEN=n: the sanitizer run looks for memory faults, which show
+// within a few thousand, and takes several times as long per action.
+int Aktionen() {
+    const char* n = std::getenv("SOLAR_DAUERAKTIONEN");
+    return n && std::atoi(n) > 0 ? std::min(std::atoi(n), 10000) : 10000;
+}
+
 class Dauerbetrieb : public FensterprobeBeiBedarf, public testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override {
@@ -435,7 +442,7 @@ private:
 
 TEST_P(Dauerbetrieb, ZehntausendAktionen) {
     SCOPED_TRACE("SOLAR_SAAT=" + std::to_string(GetParam()) + " repeats this run");
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0, n = Aktionen(); i < n; ++i) {
         Schritt(i);
         if (HasFatalFailure())
             return;

@@ -7,6 +7,7 @@
 // its texts must read back as the numbers they stand for.
 
 #include "Extended.h"
+#include "Runden.h"
 #include "Zahlanzeige.h"
 #include "Zahleingabe.h"
 

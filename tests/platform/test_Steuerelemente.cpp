@@ -48,8 +48,16 @@ TEST(RadioGroupItems, FillColumnsFromTheTopAndShareTheGroupsSpace) {
     };
     const Fall faelle[] = {
         // The window's six levels in two columns: the fourth item heads the second column.
-        {6, 2, 151, 91, {{8, 2, 65, 28}, {8, 30, 65, 28}, {8, 58, 65, 28}, {75, 2, 65, 28}, {75, 30, 65, 28},
-                         {75, 58, 65, 28}}},
+        {6,
+         2,
+         151,
+         91,
+         {{8, 2, 65, 28},
+          {8, 30, 65, 28},
+          {8, 58, 65, 28},
+          {75, 2, 65, 28},
+          {75, 30, 65, 28},
+          {75, 58, 65, 28}}},
         // An odd count leaves the last column short; one column takes the whole width.
         {3, 2, 100, 50, {{8, 2, 40, 22}, {8, 24, 40, 22}, {50, 2, 40, 22}}},
         {2, 1, 100, 50, {{8, 2, 82, 22}, {8, 24, 82, 22}}},

@@ -16,10 +16,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
