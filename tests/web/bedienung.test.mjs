@@ -438,8 +438,10 @@ test('a swipe to either side or past an edge never leaves the page', async () =>
   const kontext = await browser.newContext({ viewport: { width: b.breite, height: b.hoehe },
                                              deviceScaleFactor: b.skalierung, isMobile: true, hasTouch: true });
   const page = await kontext.newPage();
-  // A page before it in the history, where a swipe back would go.
-  await page.goto(adresse + 'index.html');
+  // A page before it in the history, where a swipe back would go: a plain one, since the start page
+  // moves on to the program by itself once its worker is in.
+  web.ersetzt.set('vorher.html', '<!doctype html><title>vorher</title><p>vorher</p>');
+  await page.goto(adresse + 'vorher.html');
   await page.goto(seite());
   await page.waitForFunction(() => document.getElementById('TrackBar_Last')?.offsetParent);
   await page.focus('#TrackBar_Last');
