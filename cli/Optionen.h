@@ -41,8 +41,8 @@ struct Option {
     std::string_view wert; // what --help calls its value; empty: the option takes none
     bool nurBild;          // offered only where figures are built in
     Ziel ziel;
-    std::string_view
-        hilfe; // its text in --help, lines separated by "\n"; empty: named beside the option before
+    // Its text in --help, lines separated by "\n"; empty: named beside the option before.
+    std::string_view hilfe;
 };
 
 // Every option, in the order of --help.

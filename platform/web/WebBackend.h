@@ -21,6 +21,8 @@ const std::vector<Bilddatei>& Bilddateien();
 
 // The CSS font of a core font: metric-compatible fonts first, so text takes the desktop's widths.
 std::string CssSchrift(const TFont& font);
+// The font's size in CSS pixels; 13 where the font leaves it to the backend.
+int Schriftpixel(const TFont& font);
 
 void Installiere();
 // For the page's tests: labels without glyphs, so that the rest of the image can be compared exactly.

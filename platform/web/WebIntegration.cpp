@@ -31,7 +31,11 @@ std::string CssSchrift(const TFont& font) {
         css += "italic ";
     if (font.Bold())
         css += "bold ";
-    return css + std::to_string(font.Height() > 0 ? font.Height() : 13) + "px " + familie;
+    return css + std::to_string(Schriftpixel(font)) + "px " + familie;
+}
+
+int Schriftpixel(const TFont& font) {
+    return font.Height() > 0 ? font.Height() : 13;
 }
 
 namespace {

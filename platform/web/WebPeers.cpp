@@ -293,8 +293,7 @@ void WebRadioGroup::SetCaption(const std::string& caption) {
 void WebRadioGroup::SetFont(const TFont& font) {
     WebControl<RadioGroupPeer>::SetFont(font);
     // The caption's line: 1.2 times the font's pixel size, rounded up, as the page sets it.
-    const int px = font.Height() > 0 ? font.Height() : 13;
-    FTitelhoehe = (px * 6 + 4) / 5;
+    FTitelhoehe = (Schriftpixel(font) * 6 + 4) / 5;
 }
 
 int WebRadioGroup::CaptionHeight() const {
