@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the reading of typed loads and the number display for a bounded time (FUZZ_SECONDS, default 60).
+# Fuzzes the reading of typed loads and the number display for a bounded time: FUZZ_SECONDS (default 30)
+# on each core, at most two, as many processes side by side that share what they find.
 # Needs clang with libFuzzer, which it installs where it is missing: a run that fuzzes nothing must not
 # pass. Exits non-zero on a finding.
 set -euo pipefail
@@ -21,6 +22,6 @@ trap 'rm -rf "$korpus"' EXIT
 cp tests/fuzz/corpus/* "$korpus"/
 mkdir -p "$build/befunde"
 
-"./$build/fuzz_zahleingabe" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=1 \
-  -artifact_prefix="$build/befunde/" "$korpus"
+"./$build/fuzz_zahleingabe" -fork="$(solar_jobs)" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=4096 \
+  -print_final_stats=1 -artifact_prefix="$build/befunde/" "$korpus"
 echo "fuzz.sh: no finding"

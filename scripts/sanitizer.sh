@@ -13,7 +13,9 @@ sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-re
 # clang at -O1 with line tables only compiles a test file in a quarter of the time g++ takes at -O2 -g,
 # and the reports still name file and line. The normal build stays with g++, so both compilers see
 # the code.
-solar_konfiguriere "$build" -DSOLAR_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ \
+# Each test program runs as one test, once: under the sanitizers a start of a program with its Qt
+# application costs a quarter of a second, about half the run when each test starts it anew.
+solar_konfiguriere "$build" -DSOLAR_BUILD_BENCH=OFF -DSOLAR_TEST_JE_PROGRAMM=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
 solar_baue "$build"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs all tests in stages, each under one heading line
-# "==== test.sh [n/9] ... (at the time since the start)": the normal build; the tests of the normal
+# "==== test.sh [n/8] ... (at the time since the start)": the normal build; the tests of the normal
 # build; the static analysis of the program's own code with clang-tidy (scripts/tidy.sh, on the normal
 # build's command lines); the robustness runs (all tests again with the address, undefined-behaviour and
 # leak checks, and a bounded fuzz run); the checks of the Debian package (scripts/paket.sh); the cross
 # builds for ARM64 and WebAssembly with their tests and the byte-for-byte comparison of the three
 # calculators (scripts/cross.sh); the browser edition and its tests in headless chromium and firefox,
-# with an accessibility check (scripts/webtest.sh); what the Orca screen reader says for the window and
-# for the page in Firefox (scripts/orca.sh). It stops at the first stage that fails. At the end it lists
+# with an accessibility check (scripts/webtest.sh), and beside them what the Orca screen reader says for
+# the window and for the page in Firefox (scripts/orca.sh). It stops at the first stage that fails. At the end it lists
 # each stage's time and the total; its last line is the verdict over all stages; each summary above it
 # covers its stage only.
 set -euo pipefail
@@ -72,11 +72,25 @@ beginne "package checks: the Debian package of the normal build (scripts/paket.s
 bash scripts/paket.sh build
 beginne "cross builds: ARM64 and WebAssembly, and the calculators compared (scripts/cross.sh)"
 bash scripts/cross.sh
-beginne "browser edition: the page (build-web/) and its tests in headless chromium and firefox (scripts/webtest.sh)"
-bash scripts/webtest.sh
-beginne "screen reader: Orca with the window and with the page in Firefox (scripts/orca.sh)"
-# The window, the calculator and the page are built by the stages before.
-bash scripts/orca.sh --no-build
+beginne "browser edition and screen reader: the page's tests in headless chromium and firefox (scripts/webtest.sh), beside them Orca with the window and the page (scripts/orca.sh)"
+# Both wait most of their time, the browser tests for the page and Orca for speech: side by side they
+# take about as long as the browser tests alone. The packages come first, one installation at a time,
+# and the page before Orca reads it; the window and the calculator come from the first stage.
+bash scripts/orca.sh --packages-only
+bash scripts/web.sh --no-serve --test-page
+orca_protokoll=build/orca.log
+bash scripts/orca.sh --no-build >"$orca_protokoll" 2>&1 &
+orca=$!
+browser_status=0
+bash scripts/webtest.sh || browser_status=$?
+orca_status=0
+wait "$orca" || orca_status=$?
+printf '\n==== test.sh: what Orca said (%s)\n' "$orca_protokoll"
+cat "$orca_protokoll"
+if [ $browser_status -ne 0 ] || [ $orca_status -ne 0 ]; then
+  printf '\n==== test.sh: browser tests exit status %d, Orca exit status %d\n' $browser_status $orca_status
+  exit 1
+fi
 schliesse
 zeitenliste
 printf '\n==== test.sh: all %d stages passed\n' "$stufen"

@@ -267,10 +267,7 @@ test('in Firefox, "Bild speichern" saves kennlinie.png with the canvas\'s pixels
     await mitSeiteIn(firefox, seite(), async (page) => {
       await tasteFx(page, 'ArrowLeft', 5);
       await gezeichnet(page);
-      const canvas = Buffer.from(await page.evaluate(() => {
-        const c = document.querySelector('#Panel_Graph > canvas');
-        return [...c.getContext('2d').getImageData(0, 0, c.width, c.height).data];
-      }));
+      const canvas = await leinwand(page);
       await page.click('#bildspeichern');
       const datei = join(ordner, 'kennlinie.png');
       // Firefox writes the file under a name of its own and renames it when complete.
