@@ -12,6 +12,9 @@ pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxk
       clang libclang-rt-dev llvm clang-tidy
       file lintian desktop-file-utils appstream)
 [ $# -gt 0 ] && pkgs=("$@")
+# One run at a time: the test command runs stages side by side, and apt takes one caller at a time.
+exec 9>"${TMPDIR:-/tmp}/solarzelle-install-deps.lock"
+flock 9
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -17,7 +17,6 @@ What a blind user hears, with the real Orca: drives the window (build/app/solarz
   bash scripts/orca.sh --page              every check of the page
   bash scripts/orca.sh --no-build ...      the builds as they are
   bash scripts/orca.sh --keep ...          keep the session's folder with Orca's debug log
-  bash scripts/orca.sh --packages-only     install what the checks need, and stop
 
 Each check prints what Orca said after each step and PASS or FAIL; the last line is
 "N passed, N failed". Exits with 1 when a check failed.
@@ -25,7 +24,6 @@ HILFE
 }
 
 bauen=1
-nur_pakete=0
 fenster=0
 seite=0
 argumente=()
@@ -37,7 +35,6 @@ while [ $# -gt 0 ]; do
       argumente+=("$1")
       if [ $# -gt 1 ] && [ "${2#-}" = "$2" ]; then argumente+=("$2"); shift; fi ;;
     --keep) argumente+=("$1") ;;
-    --packages-only) nur_pakete=1 ;;
     -h|--help) hilfe; exit 0 ;;
     *) echo "orca.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
   esac
@@ -47,7 +44,6 @@ done
 
 bash scripts/install-deps.sh orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core \
   python3-pyatspi xdotool xvfb xauth dbus-x11 firefox-esr locales libatk-adaptor
-[ $nur_pakete -eq 1 ] && exit 0
 if [ $bauen -eq 1 ]; then
   # The calculator gives the texts the checks expect, for the page as well.
   if [ ! -f build/CMakeCache.txt ]; then

@@ -4,9 +4,21 @@
 # check on: the window tests start, drive and close whole windows, so a leak of the program shows here.
 # Leaks entirely inside system libraries (fonts, Qt's platform plugins, GLib) are suppressed by
 # scripts/lsan.supp; nothing of the program's own code is.
+#
+#   bash scripts/sanitizer.sh           build and run
+#   bash scripts/sanitizer.sh --build   only build (the test command builds while other stages run)
+#   bash scripts/sanitizer.sh --run     only run the tests of the built tree
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
+bauen=1
+laufen=1
+case "${1:-}" in
+  --build) laufen=0 ;;
+  --run) bauen=0 ;;
+  "") ;;
+  *) echo "sanitizer.sh: unknown option $1" >&2; exit 2 ;;
+esac
 
 build=build-asan
 sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
@@ -15,10 +27,13 @@ sanitizer="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-re
 # the code.
 # Each test program runs as one test, once: under the sanitizers a start of a program with its Qt
 # application costs a quarter of a second, about half the run when each test starts it anew.
-solar_konfiguriere "$build" -DSOLAR_BUILD_BENCH=OFF -DSOLAR_TEST_JE_PROGRAMM=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
-solar_baue "$build"
+if [ $bauen -eq 1 ]; then
+  solar_konfiguriere "$build" -DSOLAR_BUILD_BENCH=OFF -DSOLAR_TEST_JE_PROGRAMM=ON -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="$sanitizer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer"
+  solar_baue "$build"
+fi
+[ $laufen -eq 1 ] || exit 0
 
 solar_symbolizer
 

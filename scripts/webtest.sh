@@ -5,16 +5,19 @@
 # (build/tests/app/browservergleich, from the normal build in build/), installs the pinned browser
 # drivers and axe-core (npm ci in tests/web) and runs the tests headless in Debian's chromium
 # (playwright-core) and Debian's Firefox ESR (puppeteer-core over WebDriver BiDi).
-# Installs what is missing first.
+# Installs what is missing first. With --no-build the pages are taken as they are (the test command
+# builds them before it starts these tests beside other stages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bauen=1
+[ "${1:-}" = --no-build ] && bauen=0
 
 bash scripts/install-deps.sh chromium firefox-esr fonts-liberation poppler-utils
 # A node that comes with its own npm (as from NodeSource) conflicts with Debian's npm package.
 . scripts/lib.sh
 solar_node
 command -v npm >/dev/null 2>&1 || bash scripts/install-deps.sh npm
-bash scripts/web.sh --no-serve --test-page
+[ $bauen -eq 1 ] && bash scripts/web.sh --no-serve --test-page
 if [ ! -x build/tests/app/browservergleich ]; then
   solar_konfiguriere build >/dev/null
   solar_baue build --target browservergleich
