@@ -551,10 +551,14 @@ class Sitzung:
         if not starter:
             raise Abbruch("at-spi-bus-launcher not found (package at-spi2-core)")
         self.starte("atspi", [starter, "--launch-immediately"])
-        self.warte(lambda: self.fuehre_aus(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                                           zeit=5, pruefe=False).returncode == 0,
+        # Asked before the launcher holds its name, the session bus would start a second launcher of its
+        # own, and ours, finding the name taken, would end. So wait for the name without asking for it.
+        self.warte(lambda: "boolean true" in self.fuehre_aus(
+                       ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], zeit=5, pruefe=False).stdout,
                    20, "the accessibility bus did not start (see atspi.log)")
+        self.fuehre_aus(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                         "org.a11y.Bus.GetAddress"], zeit=5)
 
     def sprachausgabe(self):
         # No sound card: ALSA's null device takes the samples, so speech-dispatcher never waits for one.
