@@ -11,9 +11,11 @@ namespace solar {
 
 namespace {
 
-// Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#".
+// Lines a list of loads may hold besides loads: empty ones, blanks only, and notes after "#", indented
+// or not.
 bool ZaehltNicht(std::string_view zeile) {
-    return zeile.starts_with('#') || zeile.find_first_not_of(" \t") == std::string_view::npos;
+    const std::size_t erstes = zeile.find_first_not_of(" \t");
+    return erstes == std::string_view::npos || zeile[erstes] == '#';
 }
 
 } // namespace
@@ -99,7 +101,10 @@ Lastdatei::~Lastdatei() {
 int Lastdatei::Bereit() {
     if (oeffnen_ != 0 || strom_ == nullptr)
         return oeffnen_;
-    strom_->peek();
+    if (strom_->rdbuf() == nullptr)
+        return EBADF;
+    leser_ = std::make_unique<Zeilenleser>(*strom_->rdbuf());
+    strom_->rdbuf()->sgetc();
     return Fehlernummer();
 }
 
@@ -107,33 +112,39 @@ std::string Lastdatei::Name() const {
     return quelle_.wert == "-" ? std::string("die Standardeingabe") : "die Datei \"" + quelle_.wert + "\"";
 }
 
-bool Lastdatei::Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet) {
+bool Lastdatei::Naechste(Last& last, const std::function<void()>& wartet) {
     if (strom_ == nullptr) {
         if (gelesen_)
             return false;
         gelesen_ = true;
-        text = quelle_.wert;
-        herkunft = quelle_.option + " ";
+        last.text = quelle_.wert;
+        last.zuLang = last.text.size() > Zeilengrenze;
+        if (last.zuLang)
+            last.text.resize(Zeilengrenze + 1);
+        last.herkunft = quelle_.option + " ";
         return true;
     }
-    for (;;) {
-        if (strom_->rdbuf()->in_avail() <= 0)
-            wartet();
-        if (!std::getline(*strom_, text))
+    // Nothing is read from a source that was not made ready.
+    while (leser_ != nullptr) {
+        const Zeilenart art = leser_->Lies(last.text, wartet);
+        if (art == Zeilenart::Ende)
             return false;
+        aufgegeben_ = art == Zeilenart::OhneEnde;
+        last.zuLang = art != Zeilenart::Zeile;
         // Standard input is named as "-" in the messages, like a file. Skipped lines keep their
         // numbers, so that a message names the line an editor shows.
         ++nummer_;
         // A byte order mark and CRs before the line ends come from Windows editors.
-        if (nummer_ == 1 && text.starts_with("\xEF\xBB\xBF"))
-            text.erase(0, 3);
-        if (text.ends_with('\r'))
-            text.pop_back();
-        if (!ZaehltNicht(text)) {
-            herkunft = quelle_.wert + ":" + std::to_string(nummer_) + ": ";
+        if (nummer_ == 1 && last.text.starts_with("\xEF\xBB\xBF"))
+            last.text.erase(0, 3);
+        if (last.text.ends_with('\r'))
+            last.text.pop_back();
+        if (last.zuLang || !ZaehltNicht(last.text)) {
+            last.herkunft = quelle_.wert + ":" + std::to_string(nummer_) + ": ";
             return true;
         }
     }
+    return false;
 }
 
 int Lastdatei::Fehlernummer() const {

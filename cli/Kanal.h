@@ -4,6 +4,8 @@
 // library's streams only say that a read or write failed; these keep the system's reason for the message.
 // Beside them the sources of typed loads, which read files and standard input through them.
 
+#include "Zeilenleser.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -62,6 +64,13 @@ struct Lastquelle {
     std::string wert;   // the typed text, or the file ("-": standard input)
 };
 
+// A typed load as read.
+struct Last {
+    std::string text;     // of one longer than Zeilengrenze only its start
+    std::string herkunft; // where it stands, for a message: "--load ", "lasten.txt:3: "
+    bool zuLang = false;  // longer than Zeilengrenze bytes
+};
+
 // A --load text, or a file or standard input read line by line as the rows are computed.
 class Lastdatei {
 public:
@@ -70,18 +79,21 @@ public:
     Lastdatei& operator=(const Lastdatei&) = delete;
     ~Lastdatei();
 
-    // Opens and reads the first block; 0, or why that failed.
+    // Opens and reads the first block; 0, or why that failed. Nothing is read before.
     int Bereit();
 
     // How a message names it.
     std::string Name() const;
 
-    // The next load and where it stands, for a message; false at the end. wartet is called before a read
-    // that may wait for the writer of a pipe, so that what is computed so far can go out first.
-    bool Naechste(std::string& text, std::string& herkunft, const std::function<void()>& wartet);
+    // The next load; false at the end. wartet is called before a read that may wait for the writer of a
+    // pipe, so that what is computed so far can go out first.
+    bool Naechste(Last& last, const std::function<void()>& wartet);
 
     // Why reading failed; 0 while it has not.
     int Fehlernummer() const;
+
+    // Whether reading stopped at a line without an end within Abbruchgrenze bytes.
+    bool Aufgegeben() const { return aufgegeben_; }
 
 private:
     const Lastquelle& quelle_;
@@ -90,7 +102,9 @@ private:
     std::unique_ptr<Lesekanal> kanal_;
     std::unique_ptr<std::istream> datei_;
     std::istream* strom_ = nullptr;
+    std::unique_ptr<Zeilenleser> leser_;
     bool gelesen_ = false;
+    bool aufgegeben_ = false;
     std::size_t nummer_ = 0;
 };
 

@@ -30,7 +30,7 @@ constexpr const char* HilfeSchluss = R"(
 
 Exit-Status: 0 in Ordnung, 2 bei falschen Argumenten, unlesbarer DATEI, einem unlesbaren TEXT
 (die übrigen Zeilen werden trotzdem ausgegeben), einer Ausgabe oder einem Bild, die sich nicht
-schreiben lassen.
+schreiben lassen, und wenn der Arbeitsspeicher nicht reicht.
 )";
 
 // Where the texts of the options begin in --help.
@@ -47,8 +47,9 @@ constexpr std::array<Option, 15> Alle{{
     {"--load", "TEXT", false, Ziel::Last, "ein eingetippter Lastwiderstand in Ohm"},
     {"--loads", "DATEI", false, Ziel::Liste,
      "je Zeile der DATEI ein eingetippter Lastwiderstand (\"-\": die\n"
-     "Standardeingabe); leere Zeilen und Zeilen mit \"#\" am Anfang\n"
-     "zählen nicht; --load und --loads beliebig oft und gemischt, die\n"
+     "Standardeingabe); leere Zeilen und Zeilen mit \"#\" am Anfang, auch\n"
+     "nach Leerzeichen, zählen nicht; eine Zeile über 4096 Bytes ist\n"
+     "unlesbar; --load und --loads beliebig oft und gemischt, die\n"
      "Zeilen in der Reihenfolge der Optionen, nach denen von --sweep"},
     {"--loads-from", "DATEI", false, Ziel::Liste, "dasselbe wie --loads"},
     {"--csv", "", false, Ziel::Csv,

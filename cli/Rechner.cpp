@@ -5,14 +5,17 @@
 #include "Feldtexte.h"
 #include "Kanal.h"
 #include "Lasttabelle.h"
+#include "Meldungen.h"
 #include "Optionen.h"
-#include "Tabellentexte.h"
+#include "Utf8.h"
 #include "Zahleingabe.h"
 #include "Zeilen.h"
 #include "Zelle.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace solar {
 
@@ -22,19 +25,15 @@ text::Punktwerte Feldwerte(const Arbeitspunkt& a) {
     return {a.R, a.U, a.I, a.P, a.Bereich == Lastbereich::Leerlauf};
 }
 
-void Melde(std::ostream& fehler, std::string_view meldung) {
-    fehler << "solarzelle-cli: " << text::Lesbar(meldung) << '\n';
-}
-
 // Flushes the output; a failed write is reported with its reason where the output knows it.
-bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
+bool Ausgegeben(std::ostream& aus, Meldungen& fehler) {
     aus.flush();
     if (aus)
         return true;
     std::string meldung = "die Ausgabe lässt sich nicht schreiben";
     if (const auto* kanal = dynamic_cast<const Kanal*>(aus.rdbuf()); kanal && kanal->Fehlernummer() != 0)
         meldung += std::string(": ") + std::strerror(kanal->Fehlernummer());
-    Melde(fehler, meldung);
+    fehler.Melde(meldung);
     return false;
 }
 
@@ -58,6 +57,12 @@ private:
     std::vector<std::size_t> enden_;
 };
 
+// How much of an over-long text a message and the row show: a line's worth, visibly cut off.
+std::string Gekuerzt(std::string_view text) {
+    constexpr std::size_t Zeichen = 60;
+    return std::string(text::Utf8Anfang(text, Zeichen)) + "…";
+}
+
 } // namespace
 
 std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
@@ -70,13 +75,15 @@ std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
     }
 }
 
-int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler) {
+namespace {
+
+int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus, Meldungen& fehler,
+         std::string_view standardTrenner, const Bildmaler& maler, const Laufumgebung& umgebung) {
     const bool mitBild = static_cast<bool>(maler);
     std::string falsch;
     const std::optional<Optionen> o = LeseArgumente(argumente, falsch, standardTrenner, mitBild);
     if (!o) {
-        Melde(fehler, falsch);
+        fehler.Melde(falsch);
         return ExitFehler;
     }
     if (o->hilfe) {
@@ -89,16 +96,25 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     }
 
     // Every file is opened and its first block read before anything is written, so that a missing or
-    // unreadable one stops the run with nothing but its message.
+    // unreadable one stops the run with nothing but its message. Typing waits for the first line, so
+    // the hint comes before.
+    const bool tippt = umgebung.eingabeIstTerminal &&
+                       std::any_of(o->lasten.begin(), o->lasten.end(), [](const Lastquelle& q) {
+                           return q.art == Lastart::Liste && q.wert == "-";
+                       });
+    if (tippt)
+        fehler.Melde("Lasten eintippen, eine je Zeile; Strg+D beendet die Eingabe");
     std::vector<std::unique_ptr<Lastdatei>> quellen;
     for (const Lastquelle& quelle : o->lasten) {
         auto q = std::make_unique<Lastdatei>(quelle, ein);
         if (const int grund = q->Bereit(); grund != 0) {
-            Melde(fehler, q->Name() + " lässt sich nicht lesen: " + std::strerror(grund));
+            fehler.Melde(q->Name() + " lässt sich nicht lesen: " + std::strerror(grund));
             return ExitFehler;
         }
         quellen.push_back(std::move(q));
     }
+    // Not over what is typed, nor between CSV rows on the same terminal.
+    fehler.ZeigeFortschritt(umgebung.fehlerIstTerminal && !tippt && !(o->csv && umgebung.ausgabeIstTerminal));
 
     // A figure alone, of the window as it starts, asks for no rows.
     const bool mitZeilen = o->tabelle || o->schieber || !o->lasten.empty();
@@ -120,6 +136,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
                 SchreibeCsvZeile(aus, z, o->trenner);
             else
                 tabelle.Neu(z);
+            fehler.Zeile();
         };
         const auto stellung = [&](int position) {
             Zeile z;
@@ -152,15 +169,22 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         if (n == 0) {
             // The first level reads the loads as they come; each unreadable text is reported here, once.
             for (const auto& q : quellen) {
-                std::string text;
-                std::string herkunft;
-                while (!vergebens() && q->Naechste(text, herkunft, [&] { aus.flush(); })) {
-                    const std::optional<double> R = text::LeseZahl(text, o->trenner);
+                Last last;
+                while (!vergebens() && q->Naechste(last, [&] { aus.flush(); })) {
+                    std::string& text = last.text;
+                    // An over-long text is unreadable whatever it holds; only its start is shown.
+                    const std::optional<double> R =
+                        last.zuLang ? std::nullopt : text::LeseZahl(text, o->trenner);
+                    if (last.zuLang)
+                        text = Gekuerzt(text);
                     if (!R) {
-                        std::string meldung = herkunft;
-                        meldung.append("\"").append(text).append(
-                            "\" ist kein Widerstand (Dezimaltrennzeichen \"");
-                        Melde(fehler, meldung.append(o->trenner).append("\")"));
+                        std::string meldung = last.herkunft;
+                        meldung.append("\"").append(text).append("\" ist kein Widerstand");
+                        if (last.zuLang)
+                            meldung.append(": länger als " + std::to_string(Zeilengrenze) + " Bytes");
+                        else
+                            meldung.append(" (Dezimaltrennzeichen \"").append(o->trenner).append("\")");
+                        fehler.Unlesbar(meldung);
                         status = ExitFehler;
                     } else if (o->png) {
                         bild.lasten.push_back(text);
@@ -169,9 +193,13 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
                         getippte.Neu(text);
                     getippt(text, R);
                 }
+                if (q->Aufgegeben())
+                    fehler.Melde(q->Name() + " wird nach " + std::to_string(Abbruchgrenze >> 20) +
+                                 " MiB ohne Zeilenende nicht weiter gelesen");
                 if (const int grund = q->Fehlernummer(); grund != 0) {
                     Ausgegeben(aus, fehler);
-                    Melde(fehler, q->Name() + " lässt sich nicht zu Ende lesen: " + std::strerror(grund));
+                    fehler.Schluss();
+                    fehler.Melde(q->Name() + " lässt sich nicht zu Ende lesen: " + std::strerror(grund));
                     return ExitFehler;
                 }
             }
@@ -181,14 +209,19 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         }
         // A table per level, each with its level's line, an empty line between them.
         if (mitZeilen && !o->csv) {
+            fehler.Still();
             if (n > 0)
                 aus << '\n';
             tabelle.Schreibe(aus, stufe, o->trenner);
+            // Whole, before a progress line can stand on the same terminal again.
+            if (umgebung.ausgabeIstTerminal)
+                aus.flush();
         }
     }
     // The rows are out before the figure is drawn; a figure is made even where they could not be.
     if (!Ausgegeben(aus, fehler))
         status = ExitFehler;
+    fehler.Schluss();
 
     if (o->png) {
         bild.stufe = o->stufen.front();
@@ -199,11 +232,27 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         bild.lastgeraden = o->lastgeraden;
         bild.datei = *o->png;
         if (const std::string meldung = maler(bild); !meldung.empty()) {
-            Melde(fehler, meldung);
+            fehler.Melde(meldung);
             status = ExitFehler;
         }
     }
     return status;
+}
+
+} // namespace
+
+int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler,
+                     const Laufumgebung& umgebung) {
+    Meldungen meldungen(fehler, umgebung.uhr);
+    try {
+        return Lauf(argumente, ein, aus, meldungen, standardTrenner, maler, umgebung);
+    } catch (const std::bad_alloc&) {
+        // Nothing here may allocate. Rows may be missing, so the run has failed whatever it wrote.
+        meldungen.Still();
+        fehler << "solarzelle-cli: der Arbeitsspeicher reicht nicht; die Ausgabe ist unvollständig\n";
+        return ExitFehler;
+    }
 }
 
 } // namespace solar

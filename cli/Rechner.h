@@ -3,6 +3,7 @@
 // The companion calculator: operating points of the track bar or of typed loads, as a table or as CSV,
 // and, where a figure maker is built in, the diagram panel as a picture.
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -42,12 +43,23 @@ bool IstBildoption(std::string_view name);
 // Makes the picture and writes it; returns an error message, empty on success.
 using Bildmaler = std::function<std::string(const Bildauftrag&)>;
 
+// What a run knows of where it runs: which standard streams are terminals, and its clock (empty: the
+// steady clock). main asks the system; a test sets them.
+struct Laufumgebung {
+    bool eingabeIstTerminal = false;
+    bool ausgabeIstTerminal = false;
+    bool fehlerIstTerminal = false;
+    std::function<std::chrono::steady_clock::time_point()> uhr;
+};
+
 // Runs the calculator on the arguments (without the program name). standardTrenner is the decimal
 // separator used unless --decimal-separator gives another; "--loads -" reads `ein`. Without a maler the
 // figure options are not offered. `aus` is flushed before the figure is drawn; where it cannot be written,
-// or `ein` not read, the message names the reason if the stream's buffer is a Kanal. Returns the exit
-// status.
+// or `ein` not read, the message names the reason if the stream's buffer is a Kanal. On a terminal a
+// long run shows its progress on `fehler`, and "--loads -" says how typing ends. Returns the exit status;
+// running out of memory is reported and gives ExitFehler.
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler = {});
+                     std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler = {},
+                     const Laufumgebung& umgebung = {});
 
 } // namespace solar

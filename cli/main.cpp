@@ -27,9 +27,23 @@ EM_JS(int, Umgebungswert, (const char* name, char* puffer, int groesse), {
     stringToUTF8(wert, puffer, groesse);
     return lengthBytesUTF8(wert);
 });
+// Asked of node, which knows where its standard streams lead.
+EM_JS(int, IstNodeTerminal, (int fd), {
+    if (typeof process !== 'object')
+        return 0;
+    try {
+        return require('tty').isatty(fd) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 // clang-format on
 
 namespace {
+
+bool IstTerminal(int fd) {
+    return IstNodeTerminal(fd) != 0;
+}
 
 std::string TrennerDerUmgebung() {
     static std::map<std::string, std::string> werte;
@@ -51,6 +65,10 @@ std::string TrennerDerUmgebung() {
 #include <unistd.h>
 
 namespace {
+
+bool IstTerminal(int fd) {
+    return ::isatty(fd) != 0;
+}
 
 std::string TrennerDerUmgebung() {
     return text::DezimaltrennerDerUmgebung();
@@ -109,5 +127,9 @@ int main(int argc, char** argv) {
     solar::Schreibkanal ausKanal(1);
     std::istream ein(&einKanal);
     std::ostream aus(&ausKanal);
-    return solar::FuehreRechnerAus(argumente, ein, aus, std::cerr, TrennerDerUmgebung(), maler);
+    solar::Laufumgebung umgebung;
+    umgebung.eingabeIstTerminal = IstTerminal(0);
+    umgebung.ausgabeIstTerminal = IstTerminal(1);
+    umgebung.fehlerIstTerminal = IstTerminal(2);
+    return solar::FuehreRechnerAus(argumente, ein, aus, std::cerr, TrennerDerUmgebung(), maler, umgebung);
 }

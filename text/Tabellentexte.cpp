@@ -63,6 +63,13 @@ bool WaereFormel(std::string_view text) {
     }
 }
 
+// What a terminal or an editor acts on instead of showing it: C0 and C1 controls, DEL, and the marks
+// and overrides that turn the order of what follows (an overridden "txt.exe" reads "exe.txt").
+bool IstSteuerzeichen(char32_t z) {
+    return z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == 0x061C || z == 0x200E || z == 0x200F ||
+           (z >= 0x202A && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069);
+}
+
 } // namespace
 
 std::string KuerzesteZahl(double x, std::string_view trenner) {
@@ -93,19 +100,25 @@ std::string CsvFeld(std::string_view roh) {
 }
 
 std::string Lesbar(std::string_view text) {
+    const std::string gueltig = GueltigesUtf8(text);
     std::string aus;
-    for (const char c : GueltigesUtf8(text)) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            constexpr std::string_view hex = "0123456789abcdef";
-            aus += "\\x";
-            aus += hex[b >> 4];
-            aus += hex[b & 0xF];
-        } else {
-            if (c == '\\')
+    aus.reserve(gueltig.size());
+    for (std::size_t i = 0; i < gueltig.size();) {
+        const std::size_t n = Utf8Folge(gueltig, i);
+        const std::string_view folge = std::string_view(gueltig).substr(i, n);
+        i += n;
+        const char32_t z = Utf8Wert(folge);
+        if (!IstSteuerzeichen(z)) {
+            if (z == '\\')
                 aus += '\\';
-            aus += c;
+            aus.append(folge);
+            continue;
         }
+        constexpr std::string_view hex = "0123456789abcdef";
+        const int stellen = z <= 0xFF ? 2 : 4;
+        aus += z <= 0xFF ? "\\x" : "\\u";
+        for (int s = stellen - 1; s >= 0; --s)
+            aus += hex[(z >> (4 * s)) & 0xF];
     }
     return aus;
 }

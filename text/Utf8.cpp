@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8.h"
 
+#include <algorithm>
+
 namespace text {
 
 std::size_t Utf8Folge(std::string_view s, std::size_t i) {
@@ -57,6 +59,27 @@ std::string GueltigesUtf8(std::string_view s) {
         }
     }
     return aus;
+}
+
+char32_t Utf8Wert(std::string_view folge) {
+    const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(folge[k])); };
+    switch (folge.size()) {
+    case 1:
+        return b(0);
+    case 2:
+        return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3:
+        return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default:
+        return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    }
+}
+
+std::string_view Utf8Anfang(std::string_view s, std::size_t zeichen) {
+    std::size_t i = 0;
+    for (; i < s.size() && zeichen > 0; --zeichen)
+        i += std::max<std::size_t>(Utf8Folge(s, i), 1);
+    return s.substr(0, i);
 }
 
 } // namespace text

@@ -17,4 +17,10 @@ bool IstUtf8(std::string_view s);
 // The text with every byte that is not part of a well-formed sequence replaced by U+FFFD.
 std::string GueltigesUtf8(std::string_view s);
 
+// The code point of one well-formed sequence, as Utf8Folge measures it.
+char32_t Utf8Wert(std::string_view folge);
+
+// The first `zeichen` characters of s, a byte outside any well-formed sequence counting as one.
+std::string_view Utf8Anfang(std::string_view s, std::size_t zeichen);
+
 } // namespace text

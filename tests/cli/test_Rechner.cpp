@@ -122,10 +122,9 @@ std::filesystem::path TemporaererPfad(const std::string& art) {
             std::to_string(++zaehler));
 }
 
-// Starts the calculator with the given arguments and locale; stdout and stderr go to temporary files unless
-// the Anschluss says otherwise.
-Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C",
-            const Anschluss& anschluss = {}) {
+// Starts a command (the calculator, or a shell that starts it) with the given locale; stdout and stderr go
+// to temporary files unless the Anschluss says otherwise.
+Lauf StarteBefehl(std::vector<std::string> argv, const std::string& sprache, const Anschluss& anschluss) {
     const std::filesystem::path ausPfad =
         anschluss.aus == Ausgabeziel::Voll ? std::filesystem::path(VolleDatei) : TemporaererPfad("aus");
     const std::filesystem::path fehlerPfad = TemporaererPfad("fehler");
@@ -137,8 +136,6 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
         std::filesystem::remove(fehlerPfad);
     };
 
-    std::vector<std::string> argv = Befehl();
-    argv.insert(argv.end(), argumente.begin(), argumente.end());
     std::vector<char*> argvZeiger;
     argvZeiger.reserve(argv.size() + 1);
     for (std::string& a : argv)
@@ -197,6 +194,14 @@ Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprach
     lauf.fehler = LiesDatei(fehlerPfad);
     raeumeAuf();
     return lauf;
+}
+
+// The calculator with the given arguments.
+Lauf Starte(const std::vector<std::string>& argumente, const std::string& sprache = "C",
+            const Anschluss& anschluss = {}) {
+    std::vector<std::string> argv = Befehl();
+    argv.insert(argv.end(), argumente.begin(), argumente.end());
+    return StarteBefehl(argv, sprache, anschluss);
 }
 
 std::string Grund(int nummer) {
@@ -569,6 +574,152 @@ TEST(Rechner, ZeilenDurchDieLeitungNochWaehrendDerEingabe) {
     const std::vector<std::string> z = Zeilen(text);
     ASSERT_EQ(z.size(), 3u) << text;
     EXPECT_TRUE(z[1].ends_with(";1") && z[2].ends_with(";0.5")) << text;
+}
+#endif
+
+// The typed texts of the CSV rows: after the 13th ";", since no field before it holds one.
+std::vector<std::string> Eingabefelder(const std::string& csv) {
+    std::vector<std::string> felder;
+    const std::vector<std::string> zeilen = Zeilen(csv);
+    for (std::size_t z = 1; z < zeilen.size(); ++z) {
+        std::size_t stelle = 0;
+        for (int i = 0; i < 13 && stelle != std::string::npos; ++i)
+            stelle = zeilen[z].find(';', stelle) + 1;
+        felder.push_back(stelle == 0 ? "(fewer than 14 fields)" : zeilen[z].substr(stelle));
+    }
+    return felder;
+}
+
+TEST(Rechner, UeberlangeUndEndloseZeilen) {
+    // A line over 4096 bytes is one unreadable row, shown by its first 60 characters, and the lines
+    // after it are read; a source without a line end, such as /dev/zero, ends with that row and a
+    // message rather than taking memory or time without bound.
+    const std::filesystem::path pfad = TemporaererPfad("lang");
+    std::ofstream(pfad, std::ios::binary) << "1\n" << std::string(10u << 20, '7') << "\n2\n";
+    std::string nullen;
+    for (int i = 0; i < 60; ++i)
+        nullen += "\\x00";
+    const std::string sieben = std::string(60, '7') + "…";
+    struct Fall {
+        std::string datei;
+        std::vector<std::string> eingaben;
+        std::vector<std::string> meldungen;
+    };
+    const Fall faelle[] = {
+        {pfad.string(),
+         {"1", sieben, "2"},
+         {"solarzelle-cli: " + pfad.string() + ":2: \"" + sieben +
+          "\" ist kein Widerstand: länger als 4096 Bytes"}},
+        {"/dev/zero",
+         {nullen + "…"},
+         {"solarzelle-cli: /dev/zero:1: \"" + nullen + "…\" ist kein Widerstand: länger als 4096 Bytes",
+          "solarzelle-cli: die Datei \"/dev/zero\" wird nach 64 MiB ohne Zeilenende nicht weiter gelesen"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        if (!std::filesystem::exists(f.datei)) {
+            std::cout << "skipped: no " << f.datei << "\n";
+            continue;
+        }
+        const Lauf lauf = Starte({"--loads", f.datei, "--csv"});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(Eingabefelder(lauf.aus), f.eingaben);
+        EXPECT_EQ(Zeilen(lauf.fehler), f.meldungen);
+    }
+    std::filesystem::remove(pfad);
+}
+
+TEST(Rechner, SteuerzeichenErreichenWederTerminalNochCsv) {
+    // The 8-bit CSI and a right-to-left override, as the program writes them to its streams.
+    const Lauf lauf = Starte({"--load",
+                              "\xC2\x9B"
+                              "2J\xE2\x80\xAE"
+                              "txt.exe",
+                              "--csv"});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(Eingabefelder(lauf.aus), std::vector<std::string>{"\\x9b2J\\u202etxt.exe"});
+    EXPECT_EQ(lauf.fehler, "solarzelle-cli: --load \"\\x9b2J\\u202etxt.exe\" ist kein Widerstand "
+                           "(Dezimaltrennzeichen \".\")\n");
+}
+
+#ifndef __EMSCRIPTEN__
+// Whether this test program, and so the calculator beside it, is built with a sanitizer, whose shadow
+// memory no limit of the address space leaves room for.
+constexpr bool MitSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+TEST(Rechner, BegrenzterSpeicher) {
+    // Under a limit of the address space, as "ulimit -v" sets it: /dev/zero as a list is read in bounded
+    // memory, and a run that does run out of memory says so with status 2, whatever it wrote before.
+    // Two levels of 4 000-digit short circuits keep every text, for the second level and in the table.
+    if (MitSanitizer() || !std::string(SOLARZELLE_CLI_STARTER).empty() ||
+        !std::filesystem::exists("/dev/zero")) {
+        GTEST_SKIP() << "needs the plain program on this machine";
+    }
+    struct Fall {
+        std::string skript; // "$1" is the calculator
+        std::string fehlerEndet;
+    };
+    const Fall faelle[] = {
+        {"exec \"$1\" --loads /dev/zero --csv",
+         "solarzelle-cli: die Datei \"/dev/zero\" wird nach 64 MiB ohne Zeilenende nicht weiter gelesen\n"},
+        {"z=$(printf '%04000d' 0); yes \"$z\" | head -n 100000 | \"$1\" --loads - --level 1,2",
+         "solarzelle-cli: der Arbeitsspeicher reicht nicht; die Ausgabe ist unvollständig\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        const Lauf lauf =
+            StarteBefehl({"/bin/sh", "-c", "ulimit -v 100000 && " + f.skript, "sh", SOLARZELLE_CLI}, "C", {});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(lauf.fehler.ends_with(f.fehlerEndet)) << lauf.fehler.substr(0, 1000);
+    }
+}
+
+TEST(Rechner, HinweisWennDieLastenGetipptWerden) {
+    // Standard input and standard error on a terminal: before the calculator waits for the first line it
+    // says how typing ends, and Ctrl+D at a line's start does end it.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string geraet = ::ptsname(terminal);
+    const std::filesystem::path ausPfad = TemporaererPfad("aus");
+    std::vector<std::string> argv = Befehl();
+    for (const char* a : {"--loads", "-", "--csv"})
+        argv.emplace_back(a);
+    std::vector<char*> zeiger;
+    for (std::string& a : argv)
+        zeiger.push_back(a.data());
+    zeiger.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 0, geraet.c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, geraet.c_str(), O_RDWR | O_NOCTTY, 0);
+    pid_t pid = 0;
+    const int fehler = posix_spawnp(&pid, zeiger[0], &aktionen, nullptr, zeiger.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ASSERT_EQ(fehler, 0);
+
+    std::string gesehen;
+    EXPECT_TRUE(WarteAufZeilen(terminal, gesehen, 1, 60)) << gesehen;
+    EXPECT_EQ(gesehen, "solarzelle-cli: Lasten eintippen, eine je Zeile; Strg+D beendet die Eingabe\r\n");
+    const std::string getippt = "0.5\n\x04";
+    EXPECT_EQ(::write(terminal, getippt.data(), getippt.size()), static_cast<ssize_t>(getippt.size()));
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    ::close(terminal);
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << wstatus;
+    EXPECT_EQ(Eingabefelder(LiesDatei(ausPfad)), std::vector<std::string>{"0.5"});
+    std::filesystem::remove(ausPfad);
 }
 #endif
 

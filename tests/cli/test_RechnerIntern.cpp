@@ -140,13 +140,14 @@ TEST(RechnerIntern, ListeMitBomKommentarenUndLeerzeilen) {
          {}},
         {"\xEF\xBB\xBF# Stufe 1\r\n2\n", {"2"}, {}},
         {"# Lasten\n\n \t \r\n#\n0.3\nx\n\r\n\t\n", {"0.3", "x"}, {6}},
-        // Only a "#" at the very start makes a note, and only the file's start a byte order mark.
-        {" # keine Notiz\n1\n\xEF\xBB\xBF"
+        // A "#" after blanks makes a note too, one after other text does not; only the file's start
+        // has a byte order mark.
+        {" # eingerückt\n\t#\n1\nx # keine Notiz\n\xEF\xBB\xBF"
          "2",
-         {" # keine Notiz", "1",
+         {"1", "x # keine Notiz",
           "\xEF\xBB\xBF"
           "2"},
-         {1, 3}},
+         {4, 5}},
         {"\xEF\xBB\xBF", {}, {}},
         {"\n\n\r\n", {}, {}},
     };

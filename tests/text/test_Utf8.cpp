@@ -49,5 +49,43 @@ TEST(Utf8, GanzerTextUndErsetzung) {
               "b\xC3\xA4");
 }
 
+TEST(Utf8, WerteDerFolgen) {
+    struct Fall {
+        std::string folge;
+        char32_t wert;
+    };
+    const Fall faelle[] = {{"a", U'a'},
+                           {"\xC2\x9B", 0x9B},
+                           {"\xDF\xBF", 0x7FF},
+                           {"\xE2\x80\xAE", 0x202E},
+                           {"\xEF\xBF\xBD", 0xFFFD},
+                           {"\xF0\x9F\x98\x80", 0x1F600},
+                           {"\xF4\x8F\xBF\xBF", 0x10FFFF}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Utf8Wert(f.folge), f.wert) << std::hex << static_cast<unsigned>(f.wert);
+}
+
+TEST(Utf8, AnfangZaehltZeichen) {
+    // Characters, whole: a broken byte counts as one, nothing is cut inside a sequence.
+    struct Fall {
+        std::string text;
+        std::size_t zeichen;
+        std::string anfang;
+    };
+    const Fall faelle[] = {
+        {"abc", 2, "ab"},
+        {"abc", 5, "abc"},
+        {"", 3, ""},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC", 2, "\xC3\xA4\xC3\xB6"},
+        {"\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},
+        {"\xFF\xFEz", 2, "\xFF\xFE"},
+        {"a\xE2\x82", 2, "a\xE2"},
+        {"ab", 0, ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Utf8Anfang(f.text, f.zeichen), f.anfang)
+            << testing::PrintToString(f.text) << " " << f.zeichen;
+}
+
 } // namespace
 } // namespace text
