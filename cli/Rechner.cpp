@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <streambuf>
 
 namespace solar {
 
@@ -37,6 +38,13 @@ bool Ausgegeben(std::ostream& aus, std::ostream& fehler) {
     Melde(fehler, meldung);
     return false;
 }
+
+// Takes whatever is written and keeps nothing.
+class Verwerfer : public std::streambuf {
+protected:
+    int_type overflow(int_type zeichen) override { return traits_type::not_eof(zeichen); }
+    std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
+};
 
 // Typed texts one after the other in one buffer, for reading them again.
 class Textliste {
@@ -70,7 +78,7 @@ std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
     }
 }
 
-int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& ausgabe,
                      std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler) {
     const bool mitBild = static_cast<bool>(maler);
     std::string falsch;
@@ -79,6 +87,10 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
         Melde(fehler, falsch);
         return ExitFehler;
     }
+    // A figure on standard output has it to itself: the rows are made for its points but not written.
+    Verwerfer verwerfer;
+    std::ostream verworfen(&verwerfer);
+    std::ostream& aus = o->BildInDieAusgabe() ? verworfen : ausgabe;
     if (o->hilfe) {
         SchreibeHilfe(aus, mitBild);
         return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
@@ -105,7 +117,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     if (mitZeilen && o->csv)
         aus << CsvKopf;
     // Once the output has failed, only a figure still needs the rest.
-    const auto vergebens = [&] { return !aus && !o->png; };
+    const auto vergebens = [&] { return !aus && !o->Bild(); };
 
     int status = ExitOk;
     Bildauftrag bild;
@@ -162,7 +174,7 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
                             "\" ist kein Widerstand (Dezimaltrennzeichen \"");
                         Melde(fehler, meldung.append(o->trenner).append("\")"));
                         status = ExitFehler;
-                    } else if (o->png) {
+                    } else if (o->Bild()) {
                         bild.lasten.push_back(text);
                     }
                     if (o->stufen.size() > 1)
@@ -190,14 +202,18 @@ int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ei
     if (!Ausgegeben(aus, fehler))
         status = ExitFehler;
 
-    if (o->png) {
+    if (o->Bild()) {
         bild.stufe = o->stufen.front();
         bild.schieber = o->schieber;
         bild.trenner = o->trenner;
         bild.massstab = o->massstab;
         bild.art = o->art;
         bild.lastgeraden = o->lastgeraden;
-        bild.datei = *o->png;
+        bild.bereich = o->bereich;
+        bild.datei = o->png.value_or("");
+        bild.svg = o->svg.value_or("");
+        bild.pdf = o->pdf.value_or("");
+        bild.aus = &ausgabe;
         if (const std::string meldung = maler(bild); !meldung.empty()) {
             Melde(fehler, meldung);
             status = ExitFehler;
