@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <map>
 
@@ -17,7 +18,9 @@ constexpr const char* HilfeKopf =
 
 constexpr const char* HilfeBildAufruf =
     R"(
-                      [--png DATEI [--figure kennlinie [--load-lines]] [--scale N]])";
+                      [--png DATEI [--scale N]]
+                      [--figure kennlinie [--svg DATEI] [--pdf DATEI] [--range auto]
+                       [--load-lines]])";
 
 constexpr const char* HilfeEinleitung = R"(
 
@@ -36,7 +39,7 @@ schreiben lassen, und wenn der Arbeitsspeicher nicht reicht.
 // Where the texts of the options begin in --help.
 constexpr std::size_t Textspalte = 27;
 
-constexpr std::array<Option, 15> Alle{{
+constexpr std::array<Option, 18> Alle{{
     {"--level", "N", false, Ziel::Stufen,
      "Beleuchtungsstärke 1 bis 6 (Vorgabe: 1); mehrere durch Kommas getrennt\n"
      "(etwa 1,3,6) oder \"all\" für alle sechs: jede mit all ihren Zeilen, in\n"
@@ -62,15 +65,28 @@ constexpr std::array<Option, 15> Alle{{
     {"--png", "DATEI", true, Ziel::Png,
      "das Diagramm, wie es das Fenster nach --sweep und den Lasten zeigt, als PNG\n"
      "(nur mit einer Beleuchtungsstärke)"},
+    {"--svg", "DATEI", true, Ziel::Svg,
+     "die Kennlinie (--figure kennlinie) als SVG, zum Drucken: Linien und\n"
+     "Schrift bleiben Vektoren und Text"},
+    {"--pdf", "DATEI", true, Ziel::Pdf,
+     "dasselbe als PDF, eine Seite so groß wie das Bild. --png, --svg und --pdf\n"
+     "gehen in einem Aufruf zusammen; DATEI endet auf .png, .svg oder .pdf wie\n"
+     "die Option, oder ohne Endung; \"-\" schreibt das Bild in die\n"
+     "Standardausgabe, die dann keine Zeilen bekommt"},
     {"--figure", "ART", true, Ziel::Art,
      "was das Bild zeigt: \"fenster\" (Vorgabe) das Diagramm des Fensters,\n"
      "\"kennlinie\" für Arbeitsblätter die Kennlinie der Beleuchtungsstärke mit\n"
-     "den Arbeitspunkten von --sweep und den Lasten"},
+     "den Arbeitspunkten von --sweep und den Lasten, Zahlen an den Achsen und\n"
+     "einer Zeile mit UL und Ik der Beleuchtungsstärke darunter"},
+    {"--range", "BEREICH", true, Ziel::Bereich,
+     "die Achsen der Kennlinie: \"fenster\" (Vorgabe) die des Fensters, \"auto\"\n"
+     "passend zur Beleuchtungsstärke, mit Gitterschritten von 1, 2 oder 5 mal\n"
+     "einer Zehnerpotenz"},
     {"--load-lines", "", true, Ziel::Lastgeraden,
-     "zur Kennlinie die Widerstandsgerade durch jeden Arbeitspunkt"},
+     "zur Kennlinie die Widerstandsgerade durch jeden Arbeitspunkt, mit ihrem R"},
     {"--scale", "N", true, Ziel::Massstab,
-     "das Bild N-fach so groß (1 bis 8; Vorgabe: 1): das Fenster ohne Glättung\n"
-     "vergrößert, die Kennlinie mit N Pixel breiten Linien; das Bild druckt\n"
+     "das PNG N-fach so groß (1 bis 8; Vorgabe: 1): das Fenster ohne Glättung\n"
+     "vergrößert, die Kennlinie mit N-fach breiten Linien; das Bild druckt\n"
      "in der Größe des Fensters (N mal 96 dpi)"},
     {"--help", "", false, Ziel::Hilfe, "diese Hilfe"},
     {"-h", "", false, Ziel::Hilfe, ""},
@@ -131,6 +147,22 @@ std::vector<int> LeseStufen(std::string_view text, std::string& meldung) {
             return stufen;
         anfang = komma + 1;
     }
+}
+
+// Whether a file name fits a kind of figure: its extension is the kind's, in any case, or it has none
+// (a device, a pipe, a name of the user's own). "-" is standard output.
+bool PasstEndung(std::string_view datei, std::string_view sorte) {
+    const std::size_t schraegstrich = datei.rfind('/');
+    const std::string_view name =
+        schraegstrich == std::string_view::npos ? datei : datei.substr(schraegstrich + 1);
+    const std::size_t punkt = name.rfind('.');
+    // A leading dot makes a hidden file, not an extension.
+    if (datei == "-" || punkt == std::string_view::npos || punkt == 0)
+        return true;
+    const std::string_view endung = name.substr(punkt + 1);
+    return std::equal(endung.begin(), endung.end(), sorte.begin(), sorte.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 } // namespace
@@ -214,10 +246,21 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     const std::optional<std::string> trenner = angegeben(Ziel::Trenner);
     const std::optional<std::string> massstab = angegeben(Ziel::Massstab);
     const std::optional<std::string> art = angegeben(Ziel::Art);
+    const std::optional<std::string> bereich = angegeben(Ziel::Bereich);
     o.tabelle = einmal.contains(Ziel::Tabelle);
     o.csv = einmal.contains(Ziel::Csv);
     o.lastgeraden = einmal.contains(Ziel::Lastgeraden);
     o.png = angegeben(Ziel::Png);
+    o.svg = angegeben(Ziel::Svg);
+    o.pdf = angegeben(Ziel::Pdf);
+    // The figure files with their options, in the order of the table; the first given names the figure
+    // in messages.
+    const std::array<std::pair<std::string_view, const std::optional<std::string>*>, 3> bilder{
+        {{"--png", &o.png}, {"--svg", &o.svg}, {"--pdf", &o.pdf}}};
+    std::string bild;
+    for (const auto& [name, datei] : bilder)
+        if (*datei && bild.empty())
+            bild = name;
 
     if (stufe) {
         std::string stufenfehler;
@@ -234,7 +277,7 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
     if (o.tabelle && (schieber || !o.lasten.empty()))
         falsch(std::string("--table und ") + (schieber ? "--sweep" : o.lasten.front().option) +
                " schließen einander aus (siehe --help)");
-    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.png)
+    else if (!o.tabelle && !schieber && o.lasten.empty() && !o.Bild())
         falsch("--table, --sweep, --load, --loads oder --png angeben (siehe --help)");
     // Standard input ends after the first reading.
     if (std::count_if(o.lasten.begin(), o.lasten.end(),
@@ -254,17 +297,44 @@ std::optional<Optionen> LeseArgumente(const std::vector<std::string>& argumente,
             o.art = Bildart::Kennlinie;
         else if (*art != "fenster")
             falsch("--figure erwartet fenster oder kennlinie, nicht \"" + *art + "\"");
-        if (!o.png)
-            falsch("--figure gilt nur mit --png");
+        if (!o.Bild())
+            falsch("--figure gilt nur mit --png, --svg oder --pdf");
     }
-    if (o.lastgeraden && o.art != Bildart::Kennlinie)
-        falsch("--load-lines gilt nur mit --figure kennlinie");
-    if (o.png && o.tabelle)
-        falsch("--png zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
-    if (o.png && o.stufen.size() > 1)
-        falsch("--png zeichnet eine Beleuchtungsstärke, nicht mehrere: ein Bild je Aufruf (siehe --help)");
-    if (o.png && o.png->empty())
-        falsch("--png braucht einen Dateinamen");
+    if (bereich) {
+        if (*bereich == "auto")
+            o.bereich = Bildbereich::Auto;
+        else if (*bereich != "fenster")
+            falsch("--range erwartet fenster oder auto, nicht \"" + *bereich + "\"");
+    }
+    // Only the characteristic is drawn afresh; the window's picture is pixels.
+    for (const auto& [name, gegeben] :
+         {std::pair{"--load-lines", o.lastgeraden}, std::pair{"--range", bereich.has_value()},
+          std::pair{"--svg", o.svg.has_value()}, std::pair{"--pdf", o.pdf.has_value()}})
+        if (gegeben && o.art != Bildart::Kennlinie)
+            falsch(std::string(name) + " gilt nur mit --figure kennlinie");
+    if (o.Bild() && o.tabelle)
+        falsch(bild + " zeichnet --sweep und die Lasten, nicht --table (siehe --help)");
+    if (o.Bild() && o.stufen.size() > 1)
+        falsch(bild + " zeichnet eine Beleuchtungsstärke, nicht mehrere: ein Bild je Aufruf (siehe --help)");
+    std::string_view inDieAusgabe;
+    for (const auto& [name, datei] : bilder) {
+        if (!*datei)
+            continue;
+        const std::string_view endung = name.substr(2); // "--png": "png"
+        if ((*datei)->empty())
+            falsch(std::string(name) + " braucht einen Dateinamen");
+        else if (!PasstEndung(**datei, endung))
+            falsch(std::string(name) + " erwartet einen Dateinamen auf ." + std::string(endung) +
+                   " (oder ohne Endung), nicht \"" + **datei + "\"");
+        if (**datei != "-")
+            continue;
+        if (!inDieAusgabe.empty())
+            falsch("die Standardausgabe nimmt nur ein Bild auf: \"-\" ist doppelt angegeben");
+        inDieAusgabe = name;
+    }
+    if (!inDieAusgabe.empty() && o.csv)
+        falsch("--csv und " + std::string(inDieAusgabe) +
+               " - schließen einander aus: die Standardausgabe nimmt nur eines auf (siehe --help)");
     o.trenner = trenner ? *trenner : std::string(standardTrenner);
     if (o.trenner != "," && o.trenner != ".")
         falsch("Dezimaltrennzeichen \"" + o.trenner + "\": nur \",\" oder \".\"");

@@ -29,7 +29,10 @@ enum class Ziel {
     Csv,
     Trenner,
     Png,
+    Svg,
+    Pdf,
     Art,
+    Bereich,
     Lastgeraden,
     Massstab,
     Hilfe,
@@ -56,11 +59,18 @@ struct Optionen {
     bool csv = false;
     std::string trenner;
     std::optional<std::string> png;
+    std::optional<std::string> svg;
+    std::optional<std::string> pdf;
     Bildart art = Bildart::Fenster;
+    Bildbereich bereich = Bildbereich::Fenster;
     bool lastgeraden = false;
     int massstab = 1;
     bool hilfe = false;
     bool version = false;
+
+    // Whether a figure is asked for, and whether one goes to standard output ("-").
+    bool Bild() const { return png || svg || pdf; }
+    bool BildInDieAusgabe() const { return png == "-" || svg == "-" || pdf == "-"; }
 };
 
 // Reads the arguments. --help and --version win over every mistake; otherwise at the first mistake

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <streambuf>
 
 namespace solar {
 
@@ -36,6 +37,13 @@ bool Ausgegeben(std::ostream& aus, Meldungen& fehler) {
     fehler.Melde(meldung);
     return false;
 }
+
+// Takes whatever is written and keeps nothing.
+class Verwerfer : public std::streambuf {
+protected:
+    int_type overflow(int_type zeichen) override { return traits_type::not_eof(zeichen); }
+    std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
+};
 
 // Typed texts one after the other in one buffer, for reading them again.
 class Textliste {
@@ -77,8 +85,9 @@ std::vector<int> Schieberweg(std::pair<int, int> von_bis) {
 
 namespace {
 
-int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus, Meldungen& fehler,
-         std::string_view standardTrenner, const Bildmaler& maler, const Laufumgebung& umgebung) {
+int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& ausgabe,
+         Meldungen& fehler, std::string_view standardTrenner, const Bildmaler& maler,
+         const Laufumgebung& umgebung) {
     const bool mitBild = static_cast<bool>(maler);
     std::string falsch;
     const std::optional<Optionen> o = LeseArgumente(argumente, falsch, standardTrenner, mitBild);
@@ -86,6 +95,10 @@ int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostr
         fehler.Melde(falsch);
         return ExitFehler;
     }
+    // A figure on standard output has it to itself: the rows are made for its points but not written.
+    Verwerfer verwerfer;
+    std::ostream verworfen(&verwerfer);
+    std::ostream& aus = o->BildInDieAusgabe() ? verworfen : ausgabe;
     if (o->hilfe) {
         SchreibeHilfe(aus, mitBild);
         return Ausgegeben(aus, fehler) ? ExitOk : ExitFehler;
@@ -121,7 +134,7 @@ int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostr
     if (mitZeilen && o->csv)
         aus << CsvKopf;
     // Once the output has failed, only a figure still needs the rest.
-    const auto vergebens = [&] { return !aus && !o->png; };
+    const auto vergebens = [&] { return !aus && !o->Bild(); };
 
     int status = ExitOk;
     Bildauftrag bild;
@@ -186,7 +199,7 @@ int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostr
                             meldung.append(" (Dezimaltrennzeichen \"").append(o->trenner).append("\")");
                         fehler.Unlesbar(meldung);
                         status = ExitFehler;
-                    } else if (o->png) {
+                    } else if (o->Bild()) {
                         bild.lasten.push_back(text);
                     }
                     if (o->stufen.size() > 1)
@@ -223,14 +236,18 @@ int Lauf(const std::vector<std::string>& argumente, std::istream& ein, std::ostr
         status = ExitFehler;
     fehler.Schluss();
 
-    if (o->png) {
+    if (o->Bild()) {
         bild.stufe = o->stufen.front();
         bild.schieber = o->schieber;
         bild.trenner = o->trenner;
         bild.massstab = o->massstab;
         bild.art = o->art;
         bild.lastgeraden = o->lastgeraden;
-        bild.datei = *o->png;
+        bild.bereich = o->bereich;
+        bild.datei = o->png.value_or("");
+        bild.svg = o->svg.value_or("");
+        bild.pdf = o->pdf.value_or("");
+        bild.aus = &ausgabe;
         if (const std::string meldung = maler(bild); !meldung.empty()) {
             fehler.Melde(meldung);
             status = ExitFehler;

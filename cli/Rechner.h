@@ -21,6 +21,9 @@ inline constexpr int ExitFehler = 2;
 // The window's diagram panel, or a worksheet's characteristic with its operating points marked.
 enum class Bildart { Fenster, Kennlinie };
 
+// The characteristic's axes: the window's, or fitted to the level.
+enum class Bildbereich { Fenster, Auto };
+
 // What a figure shows: for the window, what it is to be shown doing before its diagram panel is taken as
 // a picture; for the characteristic, the level and the loads whose points it marks.
 struct Bildauftrag {
@@ -31,7 +34,12 @@ struct Bildauftrag {
     std::string trenner;                         // decimal separator of the texts in `lasten`
     int massstab = 1;         // the window's panel: whole-number enlargement; the characteristic: line width
     bool lastgeraden = false; // the characteristic: a load line through each marked point
-    std::string datei;        // where the PNG goes
+    Bildbereich bereich = Bildbereich::Fenster; // the characteristic's axes
+    // Where the PNG, the SVG and the PDF go; empty: not asked for; "-": to `aus`.
+    std::string datei;
+    std::string svg;
+    std::string pdf;
+    std::ostream* aus = nullptr; // the calculator's standard output
 };
 
 // The positions of a sweep from one to the other, one step at a time, both ends included.
@@ -54,9 +62,10 @@ struct Laufumgebung {
 
 // Runs the calculator on the arguments (without the program name). standardTrenner is the decimal
 // separator used unless --decimal-separator gives another; "--loads -" reads `ein`. Without a maler the
-// figure options are not offered. `aus` is flushed before the figure is drawn; where it cannot be written,
-// or `ein` not read, the message names the reason if the stream's buffer is a Kanal. On a terminal a
-// long run shows its progress on `fehler`, and "--loads -" says how typing ends. Returns the exit status;
+// figure options are not offered. `aus` is flushed before the figure is drawn; a figure for standard output
+// ("-") goes to `aus` instead of the rows, which are made but not written. Where `aus` cannot be written,
+// or `ein` not read, the message names the reason if the stream's buffer is a Kanal. On a terminal a long
+// run shows its progress on `fehler`, and "--loads -" says how typing ends. Returns the exit status;
 // running out of memory is reported and gives ExitFehler.
 int FuehreRechnerAus(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                      std::ostream& fehler, std::string_view standardTrenner, const Bildmaler& maler = {},

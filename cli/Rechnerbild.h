@@ -8,7 +8,8 @@
 
 namespace solar {
 
-// Draws the figure and writes the PNG; starts Qt on its offscreen platform unless an application object
+// Draws the figure and writes its files, the PNG, SVG and PDF the order names, each whole or not at all;
+// a file "-" goes to auftrag.aus. Starts Qt on its offscreen platform unless an application object
 // already exists. Returns an error message, empty on success.
 std::string MaleBild(const Bildauftrag& auftrag);
 

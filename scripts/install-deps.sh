@@ -10,7 +10,7 @@ pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxk
       libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev libgmp-dev qt6-base-private-dev
       fonts-liberation fonts-dejavu-core xvfb xauth
       clang libclang-rt-dev llvm clang-tidy
-      file lintian desktop-file-utils appstream)
+      file lintian desktop-file-utils appstream poppler-utils)
 [ $# -gt 0 ] && pkgs=("$@")
 # One run at a time: the test command runs stages side by side, and apt takes one caller at a time.
 exec 9>"${TMPDIR:-/tmp}/solarzelle-install-deps.lock"

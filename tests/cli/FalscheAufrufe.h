@@ -13,6 +13,8 @@ namespace aufrufe {
 struct FalscherAufruf {
     std::vector<std::string> argumente;
     std::string meldungEnthaelt;
+    // A call with figure options: run where figures are built, the in-process test offering them.
+    bool bild = false;
 };
 
 inline const std::vector<FalscherAufruf> FalscheAufrufe = {
@@ -64,6 +66,55 @@ inline const std::vector<FalscherAufruf> FalscheAufrufe = {
     {{"--table", "--decimal-separator", "e"}, "Dezimaltrennzeichen"},
     {{"--table", "--decimal-separator", "comma"}, "Dezimaltrennzeichen"},
     {{"--table", "--decimal-separator", ",,"}, "Dezimaltrennzeichen"},
+    // A figure file whose extension is another kind's, or any other.
+    {{"--sweep", "1-2", "--png", "out.pdf"},
+     "--png erwartet einen Dateinamen auf .png (oder ohne Endung), nicht \"out.pdf\"",
+     true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--svg", "x.png"},
+     "--svg erwartet einen Dateinamen auf .svg",
+     true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--pdf", "x.svg"},
+     "--pdf erwartet einen Dateinamen auf .pdf",
+     true},
+    {{"--sweep", "1-2", "--png", "bilder/stufe.1.jpeg"}, "\"bilder/stufe.1.jpeg\"", true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--svg", "x.svgz"}, "\"x.svgz\"", true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--pdf", "x.pdf.png"}, "\"x.pdf.png\"", true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--svg", "x."}, "\"x.\"", true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--svg", ""}, "--svg braucht einen Dateinamen", true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--pdf="}, "--pdf braucht einen Dateinamen", true},
+    // Standard output takes one file, and then no rows.
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--png", "-", "--svg", "-"},
+     "die Standardausgabe nimmt nur ein Bild auf",
+     true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--csv", "--pdf", "-"},
+     "--csv und --pdf - schließen einander aus",
+     true},
+    // Vectors, the fitted range and the load lines are the characteristic's; the figure options need a file.
+    {{"--sweep", "1-2", "--svg", "x.svg"}, "--svg gilt nur mit --figure kennlinie", true},
+    {{"--sweep", "1-2", "--png", "a.png", "--figure", "fenster", "--pdf", "x.pdf"},
+     "--pdf gilt nur mit --figure kennlinie",
+     true},
+    {{"--sweep", "1-2", "--png", "a.png", "--range", "auto"},
+     "--range gilt nur mit --figure kennlinie",
+     true},
+    {{"--sweep", "1-2", "--png", "a.png", "--figure", "kennlinie", "--range", "fest"},
+     "--range erwartet fenster oder auto, nicht \"fest\"",
+     true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--range", "auto"},
+     "--figure gilt nur mit --png, --svg oder --pdf",
+     true},
+    {{"--sweep", "1-2", "--svg", "x.svg", "--scale", "2", "--figure", "kennlinie"},
+     "--scale gilt nur mit --png",
+     true},
+    {{"--table", "--figure", "kennlinie", "--pdf", "x.pdf"},
+     "--pdf zeichnet --sweep und die Lasten, nicht --table",
+     true},
+    {{"--level", "1,2", "--load", "1", "--figure", "kennlinie", "--svg", "x.svg"},
+     "--svg zeichnet eine Beleuchtungsstärke, nicht mehrere",
+     true},
+    {{"--sweep", "1-2", "--figure", "kennlinie", "--svg", "a.svg", "--svg", "b.svg"},
+     "--svg ist doppelt angegeben",
+     true},
 };
 
 // What a run of one of them must have given.

@@ -433,6 +433,8 @@ using aufrufe::FalscherAufruf;
 class FalscheArgumente : public testing::TestWithParam<FalscherAufruf> {};
 
 TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
+    if (GetParam().bild && !SOLAR_CLI_MIT_BILDERN)
+        GTEST_SKIP() << "built without figures";
     const Lauf lauf = Starte(GetParam().argumente);
     aufrufe::PruefeAbgewiesen(GetParam(), lauf.status, lauf.aus, lauf.fehler);
 }

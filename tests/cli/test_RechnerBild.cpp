@@ -340,4 +340,159 @@ TEST_F(RechnerBild, AltesBildBleibtBisDasNeueGanzIst) {
     EXPECT_TRUE(GleichePixel(Lade(bild.string()), Lade(SOLAR_FENSTERBILD)));
 }
 
+// Vector figures and standard output: the worksheet's characteristic of level "3" with a sweep and a typed
+// load, in a separator of its own, whatever the locale of the program started.
+const std::vector<std::string> Arbeitsblatt = {
+    "--level", "3",        "--sweep",   "20-22",        "--load",
+    "0.5",     "--figure", "kennlinie", "--load-lines", "--decimal-separator",
+    "."};
+
+std::vector<std::string> Mit(std::vector<std::string> argumente, const std::vector<std::string>& dazu) {
+    argumente.insert(argumente.end(), dazu.begin(), dazu.end());
+    return argumente;
+}
+
+TEST_F(RechnerBild, SvgUndPdfGanzOderGarNicht) {
+    // Written as the PNG is: whole in place of the old file and with its permissions, or not at all, with
+    // the system's reason and the folder as it was.
+    const fs::path ordner = dir.path().toStdString();
+    SchreibeDatei(ordner / "datei", "x");
+    fs::create_directory(ordner / "gesperrt");
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_read | fs::perms::owner_exec);
+    for (const std::string art : {"svg", "pdf"}) {
+        SCOPED_TRACE(art);
+        const fs::path ziel = ordner / ("kennlinie." + art);
+        SchreibeDatei(ziel, "das alte Bild");
+        fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(Rechne(Mit(Arbeitsblatt, {"--" + art, ziel.string()})), 0);
+        EXPECT_TRUE(LiesDatei(ziel).starts_with(art == "svg" ? "<?xml" : "%PDF-"));
+        EXPECT_EQ(Rechte(ziel), 0640u);
+        fs::remove(ziel);
+
+        struct Fall {
+            fs::path ziel;
+            int grund;
+        };
+        const Fall faelle[] = {{"/dev/full", ENOSPC},
+                               {ordner / "datei" / ("k." + art), ENOTDIR},
+                               {ordner / "gesperrt" / ("k." + art), EACCES},
+                               {ordner / "fehlt" / ("k." + art), ENOENT}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.ziel.string());
+            if (f.grund == EACCES && IstRoot()) {
+                std::cout << "skipped as root, who writes regardless of permissions: " << f.ziel << "\n";
+                continue;
+            }
+            if (f.grund == ENOSPC && !fs::exists(f.ziel)) {
+                std::cout << "skipped: no " << f.ziel << "\n";
+                continue;
+            }
+            const auto vorher = Bestand(ordner);
+            std::istringstream ein;
+            std::ostringstream aus;
+            std::ostringstream fehler;
+            EXPECT_EQ(solar::FuehreRechnerAus(Mit(Arbeitsblatt, {"--" + art, f.ziel.string()}), ein, aus,
+                                              fehler, ".", solar::MaleBild),
+                      2);
+            EXPECT_EQ(fehler.str(), "solarzelle-cli: das Bild \"" + f.ziel.string() +
+                                        "\" lässt sich nicht schreiben: " + Grund(f.grund) + "\n");
+            EXPECT_EQ(Bestand(ordner), vorher);
+        }
+    }
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_all);
+}
+
+TEST_F(RechnerBild, AbgebrochenBleibtDasAlteSvgUndPdf) {
+    // A write that fails half-way, at a file size limit: the old file stays as it was.
+    const fs::path ordner = dir.path().toStdString();
+    for (const std::string art : {"svg", "pdf"}) {
+        SCOPED_TRACE(art);
+        const fs::path ziel = ordner / ("stufe3." + art);
+        SchreibeDatei(ziel, "das alte Bild");
+        QStringList argumente;
+        for (const std::string& a : Mit(Arbeitsblatt, {"--" + art, ziel.string()}))
+            argumente << QString::fromStdString(a);
+        const Prozess abgebrochen = StarteRechner(argumente, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit grenze{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+        });
+        EXPECT_EQ(abgebrochen.status, 2);
+        EXPECT_NE(abgebrochen.fehler.find("lässt sich nicht schreiben: " + Grund(EFBIG)), std::string::npos)
+            << abgebrochen.fehler;
+        EXPECT_EQ(Bestand(ordner), (std::map<std::string, std::string>{{"stufe3." + art, "das alte Bild"}}));
+        fs::remove(ziel);
+    }
+}
+
+// A PDF's page as pixels, by poppler's renderer.
+QImage PdfSeite(const QString& pdf, const QString& ordner) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, ordner + "/seite"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils: bash scripts/install-deps.sh): "
+                      << p.errorString().toStdString();
+        return {};
+    }
+    return QImage(ordner + "/seite.png").convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(RechnerBild, StrichSchreibtDasBildInDieStandardausgabe) {
+    // In the process: the file's bytes (the PDF bears the time it was made, so its page is compared), and
+    // no rows.
+    for (const std::string art : {"png", "svg", "pdf"}) {
+        SCOPED_TRACE(art);
+        const std::string datei = Pfad(("k." + art).c_str());
+        ASSERT_EQ(Rechne(Mit(Arbeitsblatt, {"--" + art, datei})), 0);
+        std::istringstream ein;
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        ASSERT_EQ(solar::FuehreRechnerAus(Mit(Arbeitsblatt, {"--" + art, "-"}), ein, aus, fehler, ".",
+                                          solar::MaleBild),
+                  0);
+        EXPECT_EQ(fehler.str(), "");
+        if (art != "pdf") {
+            EXPECT_TRUE(aus.str() == LiesDatei(datei));
+            continue;
+        }
+        EXPECT_TRUE(aus.str().starts_with("%PDF-"));
+        SchreibeDatei(Pfad("aus.pdf"), aus.str());
+        const QImage ausDatei = PdfSeite(QString::fromStdString(datei), dir.path());
+        EXPECT_TRUE(GleichePixel(PdfSeite(QString::fromStdString(Pfad("aus.pdf")), dir.path()), ausDatei));
+    }
+
+    // The program itself, as a script runs it: the PNG on its standard output, and no file "-" where it
+    // runs.
+    const QString arbeit = dir.filePath(QStringLiteral("arbeit"));
+    ASSERT_TRUE(QDir().mkpath(arbeit));
+    QProcess p;
+    p.setWorkingDirectory(arbeit);
+    QStringList argumente;
+    for (const std::string& a : Mit(Arbeitsblatt, {"--png", "-"}))
+        argumente << QString::fromStdString(a);
+    p.start(QStringLiteral(SOLARZELLE_CLI), argumente);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError(), "");
+    const QByteArray png = p.readAllStandardOutput();
+    EXPECT_EQ(png.toStdString(), LiesDatei(Pfad("k.png")));
+    EXPECT_TRUE(QDir(arbeit).isEmpty());
+
+    // A standard output that cannot take it: the reason where the stream knows it.
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(SOLARZELLE_CLI), argumente);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(p.readAllStandardError().toStdString(),
+              "solarzelle-cli: das Bild lässt sich nicht in die Standardausgabe schreiben: " + Grund(ENOSPC) +
+                  "\n");
+    std::istringstream ein;
+    std::ostream kaputt(nullptr);
+    std::ostringstream fehler;
+    EXPECT_EQ(
+        solar::FuehreRechnerAus(Mit(Arbeitsblatt, {"--svg", "-"}), ein, kaputt, fehler, ".", solar::MaleBild),
+        2);
+    EXPECT_EQ(fehler.str(), "solarzelle-cli: das Bild lässt sich nicht in die Standardausgabe schreiben\n");
+}
+
 } // namespace

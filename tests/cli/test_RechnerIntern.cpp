@@ -493,7 +493,12 @@ TEST(RechnerIntern, HilfeGewinntUndWerteFehlen) {
 class FalscheArgumente : public testing::TestWithParam<aufrufe::FalscherAufruf> {};
 
 TEST_P(FalscheArgumente, MeldungUndStatusZwei) {
-    const Ergebnis e = Rechne(GetParam().argumente);
+    // Figure options are offered by a figure maker, which a refused call never reaches.
+    const solar::Bildmaler maler = [](const solar::Bildauftrag&) {
+        ADD_FAILURE() << "a figure was drawn";
+        return std::string();
+    };
+    const Ergebnis e = Rechne(GetParam().argumente, "", GetParam().bild ? maler : solar::Bildmaler());
     aufrufe::PruefeAbgewiesen(GetParam(), e.status, e.aus, e.fehler);
 }
 
@@ -505,7 +510,8 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
     EXPECT_EQ(ohne.aus, "");
     EXPECT_NE(ohne.fehler.find("--png gibt es in diesem Bau nicht"), std::string::npos) << ohne.fehler;
     const std::string hilfe = Rechne({"--help"}).aus;
-    EXPECT_NE(hilfe.find("Bilder (--png, --figure, --load-lines, --scale) gibt es in diesem Bau nicht"),
+    EXPECT_NE(hilfe.find("Bilder (--png, --svg, --pdf, --figure, --range, --load-lines, --scale) gibt es in "
+                         "diesem Bau nicht"),
               std::string::npos);
 
     std::vector<solar::Bildauftrag> auftraege;
@@ -587,6 +593,75 @@ TEST(RechnerIntern, BildoptionenNurMitMaler) {
     EXPECT_TRUE(auftraege.empty());
 }
 
+TEST(RechnerIntern, BildauftragNenntJedeDateiUndDieAchsen) {
+    std::vector<solar::Bildauftrag> auftraege;
+    const solar::Bildmaler maler = [&](const solar::Bildauftrag& a) {
+        auftraege.push_back(a);
+        return std::string();
+    };
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string png, svg, pdf;
+        solar::Bildbereich bereich;
+    };
+    const Fall faelle[] = {
+        {{"--load", "1", "--png", "a.png"}, "a.png", "", "", solar::Bildbereich::Fenster},
+        {{"--load", "1", "--figure", "kennlinie", "--svg", "b.SVG", "--range", "auto"},
+         "",
+         "b.SVG",
+         "",
+         solar::Bildbereich::Auto},
+        {{"--load", "1", "--pdf", "c", "--figure", "kennlinie", "--png", "a.png", "--svg", "b.svg", "--range",
+          "fenster"},
+         "a.png",
+         "b.svg",
+         "c",
+         solar::Bildbereich::Fenster},
+        {{"--load", "1", "--figure", "kennlinie", "--pdf", "-", "--png", ".bild"},
+         ".bild",
+         "",
+         "-",
+         solar::Bildbereich::Fenster},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.argumente));
+        auftraege.clear();
+        const Ergebnis e = Rechne(f.argumente, "", maler);
+        EXPECT_EQ(e.status, 0) << e.fehler;
+        ASSERT_EQ(auftraege.size(), 1u);
+        EXPECT_EQ(auftraege[0].datei, f.png);
+        EXPECT_EQ(auftraege[0].svg, f.svg);
+        EXPECT_EQ(auftraege[0].pdf, f.pdf);
+        EXPECT_EQ(auftraege[0].bereich, f.bereich);
+        EXPECT_NE(auftraege[0].aus, nullptr);
+    }
+}
+
+TEST(RechnerIntern, BildInDerStandardausgabeStattDerZeilen) {
+    // The figure maker gets the output stream; the rows, made for the figure's points, are not written
+    // there. Messages about the loads still go to standard error.
+    std::vector<std::string> lasten;
+    const solar::Bildmaler maler = [&](const solar::Bildauftrag& a) {
+        lasten = a.lasten;
+        *a.aus << "BILD";
+        return std::string();
+    };
+    const Ergebnis mit = Rechne({"--sweep", "1-3", "--load", "0.5", "--load", "x", "--figure", "kennlinie",
+                                 "--svg", "-", "--png", "b.png"},
+                                "", maler);
+    EXPECT_EQ(mit.status, 2);
+    EXPECT_EQ(mit.aus, "BILD");
+    EXPECT_EQ(mit.fehler, "solarzelle-cli: --load \"x\" ist kein Widerstand (Dezimaltrennzeichen \".\")\n");
+    EXPECT_EQ(lasten, (std::vector<std::string>{"0.5"}));
+    // Without "-" the rows come first, then whatever the maker writes.
+    const Ergebnis ohne =
+        Rechne({"--sweep", "1-3", "--load", "0.5", "--figure", "kennlinie", "--svg", "b.svg"}, "", maler);
+    EXPECT_EQ(ohne.status, 0);
+    // The level's line, the head, four rows, and the maker's "BILD" after them.
+    EXPECT_EQ(Zeilen(ohne.aus).size(), 1u + 1u + 4u + 1u);
+    EXPECT_TRUE(ohne.aus.ends_with("\nBILD")) << ohne.aus;
+}
+
 // The items of a list like "a, b, c".
 std::vector<std::string> Aufgezaehlt(const std::string& liste) {
     std::vector<std::string> teile;
@@ -643,7 +718,10 @@ TEST(RechnerIntern, JedeOptionDerTabelleGehtUndStehtInDerHilfe) {
         {"--csv", false, false, {"--table", "--csv"}},
         {"--decimal-separator", true, false, {"--table", "--decimal-separator", ","}},
         {"--png", true, true, {"--sweep", "1-2", "--png", "b.png"}},
+        {"--svg", true, true, {"--sweep", "1-2", "--svg", "b.svg", "--figure", "kennlinie"}},
+        {"--pdf", true, true, {"--load", "1", "--figure", "kennlinie", "--pdf", "b.pdf"}},
         {"--figure", true, true, {"--png", "b.png", "--figure", "kennlinie"}},
+        {"--range", true, true, {"--png", "b.png", "--figure", "kennlinie", "--range", "auto"}},
         {"--load-lines", false, true, {"--png", "b.png", "--figure", "kennlinie", "--load-lines"}},
         {"--scale", true, true, {"--png", "b.png", "--scale", "2"}},
         {"--help", false, false, {"--help"}},
