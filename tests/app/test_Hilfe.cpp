@@ -10,14 +10,23 @@
 #include "TTrackBar.h"
 #include "Unit_Main.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -373,6 +382,105 @@ TEST_F(HilfeTest, TrackBarBleibtUnterDenHilfeseitenInDerTabReihenfolge) {
     QTest::keyClick(Widget(form->TrackBar_Last), Qt::Key_Left);
     EXPECT_EQ(form->TrackBar_Last->Position(), 29);
     EXPECT_EQ(Widget(form->LabeledEdit_R)->text(), "330");
+}
+
+// The page of text of a tab as the view shows it, after choosing its tab.
+QTextEdit* ZeigeSeite(TForm_Main& form, int reiter) {
+    QTabBar* tabs = qt::Tabs(form.TabControl_Hilfe);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(reiter).center());
+    QApplication::processEvents();
+    return qt::Textseite(form.TabControl_Hilfe);
+}
+
+// A copy of a page laid out alike, in which only one fragment has ink: no other text, no table border
+// (drawn without the palette's text colour, no bullet either).
+std::unique_ptr<QTextDocument> NurDasStueck(const QTextDocument& doc, const QTextFragment& f) {
+    std::unique_ptr<QTextDocument> kopie(doc.clone());
+    kopie->setTextWidth(doc.textWidth());
+    QTextCharFormat unsichtbar;
+    unsichtbar.setForeground(Qt::transparent);
+    QTextCursor alles(kopie.get());
+    alles.select(QTextCursor::Document);
+    alles.mergeCharFormat(unsichtbar);
+    QTextCursor stueck(kopie.get());
+    stueck.setPosition(f.position());
+    stueck.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+    stueck.setCharFormat(f.charFormat());
+    for (QTextFrame* rahmen : kopie->rootFrame()->childFrames())
+        if (auto* tabelle = qobject_cast<QTextTable*>(rahmen)) {
+            QTextTableFormat format = tabelle->format();
+            format.setBorderBrush(Qt::transparent);
+            tabelle->setFormat(format);
+            for (int zeile = 0; zeile < tabelle->rows(); ++zeile)
+                for (int spalte = 0; spalte < tabelle->columns(); ++spalte) {
+                    QTextTableCell zelle = tabelle->cellAt(zeile, spalte);
+                    QTextTableCellFormat rand = zelle.format().toTableCellFormat();
+                    rand.setBorderBrush(Qt::transparent);
+                    zelle.setFormat(rand);
+                }
+        }
+    return kopie;
+}
+
+// Every sub- and superscript of the pages of text, as the view lays it out, is at least 9 pixels high
+// from its topmost to its lowest inked row, and still lies below or above the text's base line.
+TEST_F(HilfeTest, IndizesSindNeunPixelHoch) {
+    constexpr int Mindesthoehe = 9;
+    Klick(Widget(form->BitBtn_Hilfe));
+    int tief = 0;
+    for (const int reiter : {0, 1, 3, 4}) {
+        SCOPED_TRACE("page " + std::to_string(reiter));
+        QTextEdit* ansicht = ZeigeSeite(*form, reiter);
+        ASSERT_TRUE(ansicht && ansicht->isVisible());
+        const QTextDocument* doc = ansicht->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                const QTextCharFormat format = f.charFormat();
+                const bool tiefgestellt = format.verticalAlignment() == QTextCharFormat::AlignSubScript ||
+                                          format.baselineOffset() < 0;
+                if (!tiefgestellt && format.verticalAlignment() == QTextCharFormat::AlignNormal &&
+                    format.baselineOffset() == 0)
+                    continue;
+                const std::string text = f.text().toStdString();
+                const std::unique_ptr<QTextDocument> kopie = NurDasStueck(*doc, f);
+                ASSERT_EQ(kopie->size(), doc->size());
+                QImage bild(kopie->size().toSize(), QImage::Format_RGB32);
+                bild.fill(Qt::white);
+                {
+                    QPainter p(&bild);
+                    p.setRenderHint(QPainter::TextAntialiasing);
+                    // The lists' bullets take the palette's text colour.
+                    QAbstractTextDocumentLayout::PaintContext ohneText;
+                    ohneText.palette.setColor(QPalette::Text, Qt::transparent);
+                    kopie->documentLayout()->draw(&p, ohneText);
+                }
+                const QPointF ecke = doc->documentLayout()->blockBoundingRect(b).topLeft();
+                const int anfang = f.position() - b.position();
+                const QTextLine zeile = b.layout()->lineForTextPosition(anfang);
+                ASSERT_TRUE(zeile.isValid());
+                const int grundlinie = static_cast<int>(std::lround(ecke.y() + zeile.y() + zeile.ascent()));
+                int erste = -1, letzte = -1, mitTinte = 0;
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x)
+                        if (QColor(bild.pixel(x, y)).lightness() < 160) {
+                            erste = erste < 0 ? y : erste;
+                            letzte = y;
+                            ++mitTinte;
+                            break;
+                        }
+                ASSERT_GE(erste, 0) << text << ": no ink";
+                EXPECT_EQ(letzte - erste + 1, mitTinte) << text << ": ink beyond the index";
+                EXPECT_GE(letzte - erste + 1, Mindesthoehe) << text;
+                if (tiefgestellt) {
+                    EXPECT_GT(letzte, grundlinie) << text << ": not below the base line";
+                    ++tief;
+                } else {
+                    EXPECT_LT(letzte, grundlinie) << text << ": not above the base line";
+                }
+            }
+    }
+    EXPECT_GT(tief, 10);
 }
 
 } // namespace
