@@ -124,7 +124,7 @@ std::vector<std::string_view> Zellen(std::string_view zeile) {
 
 // The six levels as the window's fields show their figures: one row per quantity, a column per level.
 std::vector<std::string> Stufentabelle() {
-    std::vector<std::string> zeilen = {"| Stufe |", "| U_L in V |", "| I_k in A |", "| P_Mpp in W |"};
+    std::vector<std::string> zeilen = {"| Stufe |", "| U_L in V |", "| I_k in A |", "| P_MPP in W |"};
     for (std::size_t i = 0; i < solar::Beleuchtungsstufen.size(); ++i) {
         const solar::Beleuchtungsstufe& s = solar::Beleuchtungsstufen[i];
         zeilen[0] += " " + std::to_string(i + 1) + " |";

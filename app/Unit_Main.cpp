@@ -428,7 +428,12 @@ void TForm_Main::FuelleHilfe() {
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         bildnamen.push_back(name);
     }
-    TabControl_Hilfe->SetPageTexts(Image_Hilfe_Generator->BoundsRect(), texte);
+    // The track bar under the help keeps its focus frame, drawn above the help: the text keeps clear of
+    // it, and of the row above, so that the frame stands against the page's face.
+    const TRect seite = Image_Hilfe_Generator->BoundsRect();
+    const int schieberImReiter = TrackBar_Last->BoundsRect().Top() - TabControl_Hilfe->BoundsRect().Top();
+    const int frei = std::max(0, seite.Bottom() - schieberImReiter + 2);
+    TabControl_Hilfe->SetPageTexts(seite, texte, frei);
     if (TabControl_Hilfe->SetPageMarkup(Image_Hilfe_Generator->BoundsRect(), markup))
         return;
     if (const platform::Integration* backend = platform::Current())

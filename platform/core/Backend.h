@@ -118,9 +118,11 @@ public:
         return false;
     }
     // Each tab's page of text as HTML over the area, in a view of its own that screen readers read
-    // line by line, for a backend that keeps the core's pictures beneath; an empty entry is a picture
-    // page, which keeps its picture.
-    virtual void SetPageTexts(const TRect& /*area*/, const std::vector<std::string>& /*html*/) {}
+    // line by line and that scrolls a longer page, for a backend that keeps the core's pictures
+    // beneath; an empty entry is a picture page, which keeps its picture. The text leaves a strip of
+    // bottomMargin pixels along the area's foot free, showing the page's face.
+    virtual void SetPageTexts(const TRect& /*area*/, const std::vector<std::string>& /*html*/,
+                              int /*bottomMargin*/) {}
 };
 
 // Calls TTrackBar::UserChange for every step the user takes: each arrow or page key (the arrows move by

@@ -35,9 +35,9 @@ bool TTabControl::SetPageMarkup(const TRect& area, const std::vector<std::string
     return FTabBar && FTabBar->SetPageMarkup(area, markup);
 }
 
-void TTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html) {
+void TTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html, int bottomMargin) {
     if (FTabBar)
-        FTabBar->SetPageTexts(area, html);
+        FTabBar->SetPageTexts(area, html, bottomMargin);
 }
 
 void TTabControl::UserChange() {

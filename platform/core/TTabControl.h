@@ -22,8 +22,9 @@ public:
     // browser); false where the program's pictures must show them.
     bool SetPageMarkup(const TRect& area, const std::vector<std::string>& markup);
     // The pages of text as a readable view over the pictures, where the backend has one; an empty
-    // entry leaves that tab's picture alone.
-    void SetPageTexts(const TRect& area, const std::vector<std::string>& html);
+    // entry leaves that tab's picture alone. The text keeps clear of a strip of bottomMargin pixels
+    // along the area's foot.
+    void SetPageTexts(const TRect& area, const std::vector<std::string>& html, int bottomMargin = 0);
 
     std::function<void(void* Sender)> OnChange;
 

@@ -406,8 +406,19 @@ void TabWidget::changeEvent(QEvent* event) {
         Tabs->setFont(font());
 }
 
+namespace {
+
+// The view of a page of text, whose text can keep clear of a strip along its foot.
+class Textansicht : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    void SetFreiUnten(int hoehe) { setViewportMargins(0, 0, 0, hoehe); }
+};
+
+} // namespace
+
 QtTabControl::QtTabControl(TTabControl& control, QWidget* parent)
-    : QtPanelArt<TabControlPeer>(new TabWidget(control, parent)), FTextseite(new QTextEdit(FWidget)) {
+    : QtPanelArt<TabControlPeer>(new TabWidget(control, parent)), FTextseite(new Textansicht(FWidget)) {
     // Read-only, but with a caret that the arrow keys move, so that a screen reader reads line by line.
     FTextseite->setReadOnly(true);
     FTextseite->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -426,17 +437,21 @@ std::vector<QWidget*> QtTabControl::Tabkette() const {
     return {Tabs(), FTextseite.data()};
 }
 
-void QtTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html) {
+void QtTabControl::SetPageTexts(const TRect& area, const std::vector<std::string>& html, int bottomMargin) {
     if (!FTextseite)
         return;
     FSeitentexte.clear();
     for (const std::string& t : html)
         FSeitentexte.push_back(QString::fromStdString(t));
     FTextseite->setGeometry(AlsQRect(area));
-    // On the tab's face, as the pictures beneath are drawn.
+    static_cast<Textansicht*>(FTextseite.data())->SetFreiUnten(bottomMargin);
+    // On the tab's face, as the pictures beneath are drawn; the free strip too, which would otherwise
+    // show the picture's foot.
     QPalette pal = FTextseite->palette();
     pal.setColor(QPalette::Base, FWidget->palette().color(QPalette::Button));
     FTextseite->setPalette(pal);
+    FTextseite->setBackgroundRole(QPalette::Base);
+    FTextseite->setAutoFillBackground(true);
     ZeigeSeite(Tabs()->currentIndex());
 }
 

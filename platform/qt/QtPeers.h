@@ -220,7 +220,7 @@ public:
     int TabIndex() const override;
     void SetTabIndex(int index) override;
     TColor FaceColor() const override;
-    void SetPageTexts(const TRect& area, const std::vector<std::string>& html) override;
+    void SetPageTexts(const TRect& area, const std::vector<std::string>& html, int bottomMargin) override;
 
 private:
     void ZeigeSeite(int index);

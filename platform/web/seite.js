@@ -568,7 +568,7 @@ var LibrarySeite = {
             this.blatt.id = 'solar-blatt-' + this.id;
             this.blatt.className = 'blatt';
             this.blatt.setAttribute('role', 'tabpanel');
-            this.blatt.style.cssText = 'position: absolute; overflow: hidden; z-index: 1; font-weight: normal';
+            this.blatt.style.cssText = 'position: absolute; overflow: auto; z-index: 1; font-weight: normal';
             this.haupt.appendChild(this.blatt);
             new ResizeObserver(this.blattStopp.bind(this)).observe(this.blatt);
             this.leinwand.removeAttribute('role');
@@ -586,8 +586,8 @@ var LibrarySeite = {
             this.blattStopp();
           }
         },
-        // A page whose text scrolls (in a narrow layout) is a stop of the Tab order, so that the keys
-        // scroll it; one that fits is not.
+        // A page whose text scrolls is a stop of the Tab order, so that the keys scroll it; one that
+        // fits is not.
         blattStopp: function() {
           var b = this.blatt;
           if (b.scrollHeight > b.clientHeight + 1 && getComputedStyle(b).overflowY !== 'hidden')

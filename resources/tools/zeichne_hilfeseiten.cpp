@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the help pages of resources/Hilfe.txt at build time, each as a PNG of the help's page area with
 // a transparent background, so the window shows them on its own tab face. Qt's rich text lays out the
-// same HTML the browser shows. A page taller than the area stops the build: the window cannot scroll.
+// same HTML the browser shows. A page taller than the area is drawn as far as the area reaches: the
+// window's view of the text over it scrolls.
 //
 // zeichne_hilfeseiten QUELLE VERSION ZIELORDNER BREITE HOEHE
 
@@ -38,17 +39,12 @@ int main(int argc, char** argv) {
             QTextDocument doc;
             platform::qt::SetzeHilfeseite(doc, QString::fromStdString(s.html));
             doc.setTextWidth(breite);
-            if (doc.size().height() > hoehe) {
-                std::fprintf(stderr, "help page %s is %d pixels high, more than %d\n", s.titel.c_str(),
-                             int(doc.size().height()), hoehe);
-                return 1;
-            }
             QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
             bild.fill(Qt::transparent);
             {
                 QPainter p(&bild);
                 p.setRenderHint(QPainter::TextAntialiasing);
-                doc.drawContents(&p);
+                doc.drawContents(&p, QRectF(0, 0, breite, hoehe));
             }
             const QString name = ziel + "/hilfe_" + QString::fromStdString(s.titel).toLower() + ".png";
             if (!bild.convertToFormat(QImage::Format_ARGB32).save(name, "PNG")) {

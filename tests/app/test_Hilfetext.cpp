@@ -93,7 +93,7 @@ TEST(Hilfetext, StufentabelleSindDieWerteDesProgramms) {
         if (z.rfind("Stufe, ", 0) == 0 || (!tabelle.empty() && tabelle.size() < 4))
             tabelle.push_back(Teile(z));
     ASSERT_EQ(tabelle.size(), 4u) << seite->text;
-    const char* kopf[] = {"Stufe", "UL in V", "Ik in A", "PMpp in W"};
+    const char* kopf[] = {"Stufe", "UL in V", "Ik in A", "PMPP in W"};
     for (std::size_t r = 0; r < 4; ++r) {
         ASSERT_EQ(tabelle[r].size(), solar::Beleuchtungsstufen.size() + 1) << r;
         EXPECT_EQ(tabelle[r][0], kopf[r]);

@@ -317,7 +317,7 @@ test('in the hand: no target under 24 CSS pixels, no text under 12, the diagram 
 });
 
 // The narrow layout moves the controls, not their order, and the diagram's mouse still finds its picture.
-test('the narrow layout: the same Tab order (the scrolling help page one stop more), the keys, a typed load and a click on the circuit picture work', async () => {
+test('the narrow layout: the same Tab order (the scrolling help page a stop after its tab), the keys, a typed load and a click on the circuit picture work', async () => {
   const tabFolge = async (page) => {
     await page.focus('#TrackBar_Last');
     const folge = [];
@@ -342,13 +342,14 @@ test('the narrow layout: the same Tab order (the scrolling help page one stop mo
   await schliesse(breit);
   const page = await oeffneAuf({ breite: 390, hoehe: 844, skalierung: 3, touch: true });
   assert.ok(await page.evaluate(() => document.documentElement.classList.contains('schmal')));
-  // The help's page of text, which scrolls here, is one stop more: right after its tab.
+  // The help's page of text, which scrolls in both layouts, is a stop right after its tab.
   const schmal = await folgen(page);
   assert.deepEqual(schmal.ohne, erwartet.ohne);
-  const blatt = schmal.mit.findIndex((id) => id.startsWith('solar-blatt-'));
-  assert.ok(blatt > 0 && schmal.mit[blatt - 1].startsWith('solar-reiter-'), schmal.mit.join(' '));
-  assert.deepEqual(schmal.mit.filter((id) => !id.startsWith('solar-blatt-')),
-                   erwartet.mit.slice(0, schmal.mit.length - 1));
+  for (const folge of [schmal.mit, erwartet.mit]) {
+    const blatt = folge.findIndex((id) => id.startsWith('solar-blatt-'));
+    assert.ok(blatt > 0 && folge[blatt - 1].startsWith('solar-reiter-'), folge.join(' '));
+  }
+  assert.deepEqual(schmal.mit, erwartet.mit);
   await taste(page, 'ArrowLeft');
   assert.equal(await page.inputValue('#LabeledEdit_R'), '330');
   await tippe(page, '4,7');

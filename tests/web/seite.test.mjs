@@ -286,12 +286,17 @@ test('the help pages are text in the tab panel, the level table as the fields sh
     const p = document.querySelector('#TabControl_Hilfe [role="tabpanel"]');
     const gewaehlt = document.querySelector('#TabControl_Hilfe [aria-selected="true"]');
     const r = p.getBoundingClientRect(), t = document.getElementById('TabControl_Hilfe').getBoundingClientRect();
+    // Inside the page's width, and its height where it does not scroll; a page that scrolls is a stop of
+    // the Tab order and holds its text within what it scrolls through.
+    const rollt = p.scrollHeight > p.clientHeight + 1;
+    const unten = rollt ? r.top + p.scrollHeight : r.bottom;
     const innen = [...p.querySelectorAll('*')].every((k) => {
       const q = k.getBoundingClientRect();
-      return !q.width || (q.left >= r.left - 0.5 && q.right <= r.right + 0.5 && q.top >= r.top - 0.5 && q.bottom <= r.bottom + 0.5);
-    });
+      return !q.width || (q.left >= r.left - 0.5 && q.right <= r.left + p.clientWidth + 0.5 && q.top >= r.top - 0.5 && q.bottom <= unten + 0.5);
+    }) && p.scrollWidth <= p.clientWidth + 1;
     return {
       text: p.textContent.replace(/\u00a0/g, ' '), benannt: p.getAttribute('aria-labelledby') === gewaehlt.id, innen,
+      rollt, stopp: p.tabIndex === 0,
       ort: [r.left - t.left, r.top - t.top, r.width, r.height],
       tabelle: [...p.querySelectorAll('tr')].map((z) => [...z.cells].map((c) => c.textContent)),
       schrift: getComputedStyle(p.firstElementChild).fontFamily,
@@ -314,6 +319,7 @@ test('the help pages are text in the tab panel, the level table as the fields sh
       assert.ok(b.text.includes(w), `page ${i} without "${w}": ${b.text}`);
     assert.ok(b.benannt, `page ${i} not named by its tab`);
     assert.ok(b.innen, `page ${i} runs out of its area`);
+    assert.equal(b.stopp, b.rollt, `page ${i}: a stop of the Tab order exactly where it scrolls`);
     assert.deepEqual(b.ort.map(Math.round), [10, 40, 411, 371]);
     assert.match(b.schrift, /Liberation Sans/);
   }
@@ -332,6 +338,16 @@ test('the help pages are text in the tab panel, the level table as the fields sh
     return getSelection().toString();
   });
   assert.match(gewaehlt, /GNU General Public License/);
+  // A page that scrolls goes to its end and back to its top by the keys, once it has the focus.
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(1)');
+  await page.focus('#TabControl_Hilfe .blatt');
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => {
+    const b = document.querySelector('#TabControl_Hilfe .blatt');
+    return b.scrollTop > 0 && b.scrollTop + b.clientHeight >= b.scrollHeight - 1;
+  });
+  await page.keyboard.press('Home');
+  await page.waitForFunction(() => document.querySelector('#TabControl_Hilfe .blatt').scrollTop === 0);
   await schliesse(page);
 });
 
@@ -343,16 +359,16 @@ test('the tab order of the window, forwards and backwards, help shown or not, is
   const wo = () => page.evaluate(() => {
     const a = document.activeElement;
     return a.type === 'radio' ? a.closest('[role="radiogroup"]').id
-      : a.getAttribute('role') === 'tab' ? a.closest('.tabs').id : a.id;
+      : a.getAttribute('role') === 'tab' ? a.closest('.tabs').id : a.classList.contains('blatt') ? 'Hilfeseite' : a.id;
   });
   // The stops the document holds, in its order, as Tab would reach them: no positive tabindex anywhere.
   const imDokument = () => page.evaluate(() => {
     const stopps = [];
-    for (const el of document.querySelectorAll('#fenster input, #fenster button')) {
+    for (const el of document.querySelectorAll('#fenster input, #fenster button, #fenster .blatt')) {
       if (!el.getClientRects().length || el.tabIndex < 0 || (el.type === 'radio' && !el.checked))
         continue;
       const id = el.type === 'radio' ? el.closest('[role="radiogroup"]').id
-        : el.getAttribute('role') === 'tab' ? el.closest('.tabs').id : el.id;
+        : el.getAttribute('role') === 'tab' ? el.closest('.tabs').id : el.classList.contains('blatt') ? 'Hilfeseite' : el.id;
       stopps.push(id);
     }
     return { stopps, positiv: [...document.querySelectorAll('[tabindex]')].filter((el) => el.tabIndex > 0).length };
@@ -378,8 +394,13 @@ test('the tab order of the window, forwards and backwards, help shown or not, is
     await gehe(fenster, `level ${n}`);
   }
   await page.click('#BitBtn_Hilfe');
+  // The picture page, and a page of text that scrolls, which is a stop after its tab.
+  await page.click('#TabControl_Hilfe [role="tab"]:nth-child(3)');
+  await gehe(['TabControl_Hilfe', ...fenster], 'help shown, its picture');
   await page.click('#TabControl_Hilfe [role="tab"]:nth-child(4)');
-  await gehe(['TabControl_Hilfe', ...fenster], 'help shown');
+  assert.ok(await page.evaluate(() => document.querySelector('#TabControl_Hilfe .blatt').scrollHeight >
+                                      document.querySelector('#TabControl_Hilfe .blatt').clientHeight + 1));
+  await gehe(['TabControl_Hilfe', 'Hilfeseite', ...fenster], 'help shown, a page of text');
   await schliesse(page);
 });
 
