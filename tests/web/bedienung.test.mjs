@@ -99,8 +99,10 @@ test('a screen reader hears each new operating point, the last of a quick run on
   assert.equal(await page.getAttribute('#Panel_Graph > canvas', 'aria-description'), 'Noch kein Arbeitspunkt');
   await page.evaluate(() => {
     window.__ansagen = [];
+    window.__tasten = [];
     new MutationObserver(() => window.__ansagen.push(document.getElementById('ansage').textContent))
       .observe(document.getElementById('ansage'), { childList: true, subtree: true, characterData: true });
+    document.addEventListener('keydown', () => window.__tasten.push(performance.now()), true);
   });
 
   // Six quick steps: one announcement, of the point where the keys stop.
@@ -108,7 +110,15 @@ test('a screen reader hears each new operating point, the last of a quick run on
   const f = await felder(page);
   assert.deepEqual(f, ref.stufe1[5].felder);
   assert.equal(await ansage(page), inWorten(f));
-  assert.deepEqual(await page.evaluate(() => window.__ansagen), [inWorten(f)]);
+  // Only where the keys came well within the page's pause (400 ms) between them: on a machine too busy
+  // for that, a point the keys rested at is said as well, rightly.
+  const [ansagen, tasten] = await page.evaluate(() => [window.__ansagen, window.__tasten]);
+  const luecke = Math.max(...tasten.slice(1).map((t, i) => t - tasten[i]));
+  assert.equal(tasten.length, 6);
+  if (luecke < 250)
+    assert.deepEqual(ansagen, [inWorten(f)]);
+  else
+    assert.equal(ansagen.at(-1), inWorten(f), `keys up to ${Math.round(luecke)} ms apart`);
   assert.equal(await page.getAttribute('#TrackBar_Last', 'aria-valuetext'), `${f.R} Ohm`);
 
   // Where the step reaches the level's maximum power, the announcement says so.
