@@ -327,8 +327,9 @@ def aufgabe_c(ziel):
 def in_die_hilfe(ziel):
     """From the start to the help's tab strip: Tab to "Hilfe", Space, and on to the tabs, which come
     first while the help is shown. The window's tab order wraps around; the page's leads out of the
-    document into the browser, so there the way back is Shift+Tab."""
-    hinein = ["Tab"] if ziel.name == "window" else ["shift+Tab"] * (TABS_ZU_HILFE + 1)
+    document into the browser, so there the way back is Shift+Tab, past the help page, which scrolls
+    and so is a stop of its own after the tabs."""
+    hinein = ["Tab"] if ziel.name == "window" else ["shift+Tab"] * (TABS_ZU_HILFE + 2)
     return [
         Schritt("Tab x%d" % TABS_ZU_HILFE, ["Tab"] * TABS_ZU_HILFE, [fokus("Hilfe", KNOPF)]),
         Schritt("Space", ["space"], [Gesagt("Hilfe geöffnet: Generatortyp")]),
