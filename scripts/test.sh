@@ -112,7 +112,7 @@ wait "${daneben[0]}" || browser_status=$?
 orca_status=0
 wait "${daneben[1]}" || orca_status=$?
 daneben=()
-printf '==== test.sh: the browser tests and Orca ran %s beside the stages before\n' \
+printf '==== test.sh: the browser tests and Orca, started %s ago, are done\n' \
   "$(dauer $(($(date +%s) - beiseite_beginn)))"
 printf '\n==== test.sh: the browser tests (%s)\n' "$browser_protokoll"
 cat "$browser_protokoll"
