@@ -209,6 +209,7 @@ std::string Grund(int nummer) {
 }
 
 using ausgabe::CsvKopf;
+using ausgabe::Eingabefelder;
 using ausgabe::Zeilen;
 
 struct CsvFall {
@@ -578,19 +579,6 @@ TEST(Rechner, ZeilenDurchDieLeitungNochWaehrendDerEingabe) {
     EXPECT_TRUE(z[1].ends_with(";1") && z[2].ends_with(";0.5")) << text;
 }
 #endif
-
-// The typed texts of the CSV rows: after the 13th ";", since no field before it holds one.
-std::vector<std::string> Eingabefelder(const std::string& csv) {
-    std::vector<std::string> felder;
-    const std::vector<std::string> zeilen = Zeilen(csv);
-    for (std::size_t z = 1; z < zeilen.size(); ++z) {
-        std::size_t stelle = 0;
-        for (int i = 0; i < 13 && stelle != std::string::npos; ++i)
-            stelle = zeilen[z].find(';', stelle) + 1;
-        felder.push_back(stelle == 0 ? "(fewer than 14 fields)" : zeilen[z].substr(stelle));
-    }
-    return felder;
-}
 
 TEST(Rechner, UeberlangeUndEndloseZeilen) {
     // A line over 4096 bytes is one unreadable row, shown by its first 60 characters, and the lines

@@ -22,6 +22,7 @@
 
 namespace {
 
+using ausgabe::Eingabefelder;
 using ausgabe::Zeilen;
 
 struct Ergebnis {
@@ -46,19 +47,6 @@ Ergebnis Rechne(const std::vector<std::string>& argumente, const std::string& ei
                 const solar::Laufumgebung& umgebung = {}) {
     std::stringbuf puffer(eingabe);
     return Rechne(argumente, puffer, umgebung);
-}
-
-// The rows' last column, the typed text: after the 13th ";", since no field before it holds one.
-std::vector<std::string> Eingabefelder(const std::string& csv) {
-    std::vector<std::string> felder;
-    const std::vector<std::string> zeilen = Zeilen(csv);
-    for (std::size_t z = 1; z < zeilen.size(); ++z) {
-        std::size_t stelle = 0;
-        for (int i = 0; i < 13 && stelle != std::string::npos; ++i)
-            stelle = zeilen[z].find(';', stelle) + 1;
-        felder.push_back(stelle == 0 ? "(fewer than 14 fields)" : zeilen[z].substr(stelle));
-    }
-    return felder;
 }
 
 // How a message and the row show an over-long text: its first 60 characters, cut off visibly.
